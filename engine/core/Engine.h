@@ -1,0 +1,30 @@
+// What outlives a scene: time, the random generator, the save-key store and the platform
+// services. One Engine runs one World at a time; a scene reload replaces the World only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace rs {
+
+class KeyStore;
+class World;
+
+struct Engine {
+    Time time;
+    Random random;
+    std::unique_ptr<KeyStore> store;
+    bool headless = true;
+    std::string assetsDir;  // root of assets/, with a trailing slash
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+};
+
+}  // namespace rs

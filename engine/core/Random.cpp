@@ -1,0 +1,34 @@
+// Unbiased integer draws by rejection; float draws over 2^24 + 1 evenly spaced steps so both
+// ends of the range can come up.
+#include "engine/core/Random.h"
+
+namespace rs {
+
+int Random::range(int lo, int hi) {
+    if (hi <= lo) return lo;
+    std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
+    std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
+    std::uint64_t r;
+    do {
+        r = engine_();
+    } while (r >= limit);
+    return static_cast<int>(lo + static_cast<std::int64_t>(r % span));
+}
+
+float Random::value() {
+    constexpr std::uint64_t kSteps = (1u << 24);
+    std::uint64_t limit = UINT64_MAX - (UINT64_MAX % (kSteps + 1));
+    std::uint64_t r;
+    do {
+        r = engine_();
+    } while (r >= limit);
+    return static_cast<float>(static_cast<double>(r % (kSteps + 1)) / static_cast<double>(kSteps));
+}
+
+float Random::range(float lo, float hi) {
+    if (hi <= lo) return lo;
+    float v = lo + (hi - lo) * value();
+    return v > hi ? hi : v;
+}
+
+}  // namespace rs

@@ -1,0 +1,514 @@
+// The driver's command set and its script runner.
+#include "engine/driver/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/driver/DriverPath.h"
+#include "engine/host/GameHost.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/KeyStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Text3D.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Widgets.h"
+
+namespace rs {
+
+namespace {
+
+using Result = Driver::Result;
+
+Result ok(std::string note = {}) { return {true, std::move(note)}; }
+Result fail(std::string why) { return {false, std::move(why)}; }
+
+bool parseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size();
+}
+
+// "A..B" (inclusive) or a single number.
+bool parseRange(const std::string& s, double& lo, double& hi) {
+    std::size_t dots = s.find("..");
+    if (dots == std::string::npos) {
+        if (!parseNumber(s, lo)) return false;
+        hi = lo;
+        return true;
+    }
+    return parseNumber(s.substr(0, dots), lo) && parseNumber(s.substr(dots + 2), hi);
+}
+
+bool numberMatches(double value, const std::string& expected, std::string& why) {
+    double lo, hi;
+    if (!parseRange(expected, lo, hi)) {
+        why = "expected a number or a range A..B, got " + expected;
+        return false;
+    }
+    const double eps = std::max(1e-6, 2e-7 * std::fabs(value));
+    if (value < lo - eps || value > hi + eps) {
+        std::ostringstream o;
+        o << "value is " << value << ", expected " << expected;
+        why = o.str();
+        return false;
+    }
+    return true;
+}
+
+std::string fmtNumber(double v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+}
+
+// Text shown by a component in hand, or by the first text-bearing component on the object.
+bool readText(const PathTarget& t, std::string& text, Color* color = nullptr) {
+    auto fromComponent = [&](Component* c) {
+        if (auto* l = dynamic_cast<Label*>(c)) {
+            text = l->text;
+            if (color) *color = l->color;
+            return true;
+        }
+        if (auto* x = dynamic_cast<Text3D*>(c)) {
+            text = x->text;
+            if (color) *color = x->color;
+            return true;
+        }
+        if (auto* b = dynamic_cast<Button*>(c)) {
+            text = b->text;
+            if (color) *color = b->color;
+            return true;
+        }
+        if (auto* f = dynamic_cast<InputField*>(c)) {
+            text = f->text;
+            return true;
+        }
+        if (auto* i = dynamic_cast<Image*>(c)) {
+            if (color) *color = i->color;
+            return color != nullptr;
+        }
+        return false;
+    };
+    if (t.component && fromComponent(t.component)) return true;
+    if (t.object)
+        for (const auto& c : t.object->components())
+            if (fromComponent(c.get())) return true;
+    return false;
+}
+
+Vec3 centreOf(const GameObject& o) {
+    if (auto* box = o.get<BoxCollider>()) return o.transformPoint(box->center);
+    if (auto* sphere = o.get<SphereCollider>()) return o.transformPoint(sphere->center);
+    return o.position();
+}
+
+// '*' matches any run of bytes, '?' any one byte.
+bool globMatch(const std::string& pattern, const std::string& text) {
+    std::size_t p = 0, t = 0, star = std::string::npos, mark = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
+            ++p;
+            ++t;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = t;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            t = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool isSameOrRelated(const GameObject* hit, const GameObject* target) {
+    for (const GameObject* p = hit; p; p = p->parent())
+        if (p == target) return true;
+    return false;
+}
+
+}  // namespace
+
+Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(host), frameSeconds_(frameSeconds), out_(out) {
+    auto world = [this]() -> World& { return host_.world(); };
+    auto store = [this]() -> KeyStore& { return *host_.engine().store; };
+    auto resolve = [this](const std::string& path, PathTarget& t, Result& r) {
+        ensureStarted();
+        std::string error;
+        auto found = resolvePath(host_.world(), path, error);
+        if (!found) {
+            r = fail(error);
+            return false;
+        }
+        t = *found;
+        return true;
+    };
+
+    commands_["key-set"] = [this, store](const Args& a) {
+        if (a.size() != 4) return fail("usage: key-set NAME int|float|text VALUE");
+        if (a[2] == "int") {
+            int v;
+            auto [p, ec] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), v);
+            if (ec != std::errc() || p != a[3].data() + a[3].size()) return fail("not an integer: " + a[3]);
+            store().setInt(a[1], v);
+        } else if (a[2] == "float") {
+            double v;
+            if (!parseNumber(a[3], v)) return fail("not a number: " + a[3]);
+            store().setFloat(a[1], static_cast<float>(v));
+        } else if (a[2] == "text") {
+            store().setText(a[1], a[3]);
+        } else {
+            return fail("type must be int, float or text");
+        }
+        return ok();
+    };
+
+    commands_["key-expect"] = [store](const Args& a) {
+        if (a.size() != 3) return fail("usage: key-expect NAME VALUE");
+        auto v = store().peek(a[1]);
+        if (!v) return fail(a[1] + " was never written");
+        std::string why;
+        if (auto* i = std::get_if<int>(&*v)) return numberMatches(*i, a[2], why) ? ok() : fail(why);
+        if (auto* f = std::get_if<float>(&*v)) return numberMatches(*f, a[2], why) ? ok() : fail(why);
+        const auto& s = std::get<std::string>(*v);
+        return s == a[2] ? ok() : fail("value is \"" + s + "\"");
+    };
+
+    commands_["wait"] = [this](const Args& a) {
+        double s;
+        if (a.size() != 2 || !parseNumber(a[1], s) || s < 0) return fail("usage: wait SECONDS");
+        runFrames(static_cast<float>(s));
+        return ok();
+    };
+
+    commands_["wait-until"] = [this](const Args& a) {
+        double s;
+        if (a.size() < 3 || !parseNumber(a[1], s) || s < 0) return fail("usage: wait-until SECONDS COMMAND");
+        Args inner(a.begin() + 2, a.end());
+        if (inner[0] == "wait" || inner[0] == "wait-until") return fail("wait-until takes an expectation");
+        ensureStarted();
+        const int frames = static_cast<int>(std::ceil(s / frameSeconds_ - 1e-6));
+        Result last = execute(inner);
+        for (int f = 0; f < frames && !last.ok; ++f) {
+            host_.frame(frameSeconds_);
+            last = execute(inner);
+        }
+        if (!last.ok) return fail("still not after " + a[1] + " s: " + last.message);
+        return ok();
+    };
+
+    commands_["reload"] = [this](const Args& a) {
+        if (a.size() != 1) return fail("usage: reload");
+        ensureStarted();
+        host_.reload();
+        return ok();
+    };
+
+    commands_["text-expect"] = [resolve](const Args& a) {
+        if (a.size() != 3) return fail("usage: text-expect PATH \"TEXT\"");
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        std::string text;
+        if (t.kind == PathTarget::Kind::Text) text = t.text;
+        else if (!readText(t, text)) return fail(a[1] + " shows no text");
+        return text == a[2] ? ok() : fail("text is \"" + text + "\"");
+    };
+
+    commands_["text-like"] = [resolve](const Args& a) {
+        if (a.size() != 3) return fail("usage: text-like PATH \"PATTERN\"");
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        std::string text;
+        if (t.kind == PathTarget::Kind::Text) text = t.text;
+        else if (!readText(t, text)) return fail(a[1] + " shows no text");
+        return globMatch(a[2], text) ? ok() : fail("text is \"" + text + "\"");
+    };
+
+    commands_["color-expect"] = [resolve](const Args& a) {
+        if (a.size() != 3) return fail("usage: color-expect PATH R,G,B,A");
+        float c[4] = {0, 0, 0, 1};
+        std::stringstream ss(a[2]);
+        std::string part;
+        int n = 0;
+        while (std::getline(ss, part, ',') && n < 4) {
+            double v;
+            if (!parseNumber(part, v)) return fail("bad colour " + a[2]);
+            c[n++] = static_cast<float>(v);
+        }
+        if (n < 3) return fail("bad colour " + a[2]);
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        std::string text;
+        Color got;
+        if (!readText(t, text, &got)) return fail(a[1] + " has no colour");
+        auto near = [](float x, float y) { return std::fabs(x - y) < 1e-3f; };
+        if (near(got.r, c[0]) && near(got.g, c[1]) && near(got.b, c[2]) && near(got.a, c[3])) return ok();
+        return fail("colour is " + fmtNumber(got.r) + "," + fmtNumber(got.g) + "," + fmtNumber(got.b) + "," + fmtNumber(got.a));
+    };
+
+    commands_["active-expect"] = [resolve](const Args& a) {
+        if (a.size() != 3 || (a[2] != "true" && a[2] != "false")) return fail("usage: active-expect PATH true|false");
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        bool active = t.component ? t.component->isLive() : t.object->activeInHierarchy();
+        if (t.object && t.object->isBeingRemoved()) active = false;
+        return active == (a[2] == "true") ? ok() : fail(std::string("it is ") + (active ? "active" : "not active"));
+    };
+
+    commands_["field-expect"] = [resolve](const Args& a) {
+        if (a.size() != 3) return fail("usage: field-expect PATH VALUE");
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        std::string why;
+        switch (t.kind) {
+            case PathTarget::Kind::Bool:
+                if (a[2] != "true" && a[2] != "false") return fail("expected true or false");
+                return t.boolValue == (a[2] == "true") ? ok() : fail(std::string("value is ") + (t.boolValue ? "true" : "false"));
+            case PathTarget::Kind::Number: return numberMatches(t.number, a[2], why) ? ok() : fail(why);
+            case PathTarget::Kind::Text: return t.text == a[2] ? ok() : fail("value is \"" + t.text + "\"");
+            case PathTarget::Kind::None: break;
+        }
+        return fail(a[1] + " does not end in a value field");
+    };
+
+    commands_["log-expect"] = [](const Args& a) {
+        if (a.size() != 2) return fail("usage: log-expect \"SUBSTRING\"");
+        return log::historyContains(a[1]) ? ok() : fail("no log line contains it");
+    };
+
+    commands_["call"] = [resolve](const Args& a) {
+        if (a.size() < 3 || a.size() > 4) return fail("usage: call PATH Class.Operation [ARG]");
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        std::size_t dot = a[2].find('.');
+        if (dot == std::string::npos) return fail("operation must be Class.Operation");
+        std::string cls = a[2].substr(0, dot), op = a[2].substr(dot + 1);
+        const TypeInfo* info = TypeRegistry::instance().find(cls);
+        const OperationInfo* o = info ? info->operation(op) : nullptr;
+        if (!o) return fail("no operation " + a[2]);
+        Component* c = t.object->getByTypeName(cls);
+        if (!c) return fail(t.object->path() + " has no " + cls);
+        if (o->arg != OperationInfo::Arg::None && a.size() != 4) return fail(a[2] + " takes an argument");
+        try {
+            o->call(*c, a.size() == 4 ? a[3] : std::string());
+        } catch (const std::invalid_argument& e) {
+            return fail(e.what());
+        }
+        return ok();
+    };
+
+    commands_["count-expect"] = [this, world](const Args& a) {
+        if (a.size() != 3) return fail("usage: count-expect TAG N");
+        ensureStarted();
+        std::string why;
+        double n = static_cast<double>(world().findAllByTag(a[1]).size());
+        return numberMatches(n, a[2], why) ? ok() : fail(why);
+    };
+
+    commands_["press"] = [resolve](const Args& a) {
+        if (a.size() != 2) return fail("usage: press PATH");
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        Button* b = dynamic_cast<Button*>(t.component);
+        if (!b) b = t.object->getInChildren<Button>();
+        if (!b) return fail("no button at or below " + t.object->path());
+        if (!isShown(*b)) return fail("the button " + b->object().path() + " is not shown");
+        if (!b->interactable) return fail("the button " + b->object().path() + " is not interactable");
+        return b->invoke() ? ok() : fail("the button's operation could not be called");
+    };
+
+    commands_["look"] = [this, resolve](const Args& a) {
+        if (a.size() < 2 || a.size() > 3) return fail("usage: look PATH [DISTANCE]");
+        double distance = 2;
+        if (a.size() == 3 && (!parseNumber(a[2], distance) || distance <= 0)) return fail("bad distance " + a[2]);
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        World& w = host_.world();
+        GameObject* body = w.findByTag("Player");
+        Camera* cam = Camera::main(w);
+        NavWorld* nav = w.system<NavWorld>();
+        PhysicsWorld* physics = w.system<PhysicsWorld>();
+        if (!body || !cam || !nav || !physics) return fail("no player, main camera, navigation or physics");
+        const Vec3 target = centreOf(*t.object);
+        const float eye = cam->object().position().y - body->position().y;
+        Vec3 away = body->position() - target;
+        away.y = 0;
+        float startAngle = away.lengthSquared() > 1e-6f ? std::atan2(away.x, away.z) : 0.0f;
+        int noGround = 0, noRoom = 0, blocked = 0;
+        for (int k = 0; k < 32; ++k) {
+            // Try directions alternating around the player's current side of the target.
+            float step = (k % 2 ? 1.0f : -1.0f) * static_cast<float>((k + 1) / 2) * (kPi / 16.0f);
+            float angle = startAngle + step;
+            Vec3 dir{std::sin(angle), 0, std::cos(angle)};
+            auto ground = nav->nearestPoint(target + dir * static_cast<float>(distance) + Vec3{0, -target.y, 0}, {0.4f, 6.0f, 0.4f});
+            if (!ground) {
+                ++noGround;
+                continue;
+            }
+            // Choose the horizontal offset that puts the eye `distance` from the target.
+            float dy = ground->y + eye - target.y;
+            float h2 = static_cast<float>(distance * distance) - dy * dy;
+            if (h2 < 0.01f) continue;
+            Vec3 stand = target + dir * std::sqrt(h2);
+            auto ground2 = nav->nearestPoint({stand.x, ground->y, stand.z}, {0.3f, 1.0f, 0.3f});
+            if (!ground2) continue;
+            Vec3 eyePos{ground2->x, ground2->y + eye, ground2->z};
+            Vec3 toTarget = target - eyePos;
+            float len = toTarget.length();
+            if (len < 1e-3f) continue;
+            // The body must fit there (not inside a car or a wall).
+            if (physics->overlapsSolid({ground2->x, ground2->y + 1.0f, ground2->z}, 0.3f, 1.7f)) {
+                ++noRoom;
+                continue;
+            }
+            auto hit = physics->raycast(eyePos, toTarget / len, len + 0.05f);
+            if (hit && !isSameOrRelated(hit->object, t.object) && hit->distance < len - 0.3f) {
+                ++blocked;
+                continue;
+            }
+            body->setPosition(*ground2);
+            Vec3 flat{toTarget.x, 0, toTarget.z};
+            if (flat.lengthSquared() > 1e-6f) body->setRotation(Quat::lookRotation(flat));
+            cam->object().setRotation(Quat::lookRotation(toTarget));
+            return ok();
+        }
+        return fail("no place on the ground " + fmtNumber(distance) + " m from " + t.object->path() +
+                    " with a clear view (of 32 directions: " + std::to_string(noGround) + " off the ground, " +
+                    std::to_string(noRoom) + " without room, " + std::to_string(blocked) + " blocked)");
+    };
+
+    commands_["walk"] = [this, resolve](const Args& a) {
+        if (a.size() != 2) return fail("usage: walk PATH");
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        World& w = host_.world();
+        GameObject* body = w.findByTag("Player");
+        NavWorld* nav = w.system<NavWorld>();
+        if (!body || !nav) return fail("no player or navigation");
+        ObjectRef bodyRef(body);
+        auto goal = nav->nearestPoint(t.object->position(), {2, 6, 2});
+        if (!goal) return fail(t.object->path() + " is not near walkable ground");
+        std::vector<Vec3> path = nav->findPath(body->position(), *goal);
+        if (path.empty()) return fail("no way to " + t.object->path());
+        constexpr float kWalkSpeed = 4.0f;  // metres per second, the joystick's full speed
+        std::size_t next = 0;
+        const int maxFrames = static_cast<int>(120.0f / frameSeconds_);
+        for (int f = 0; f < maxFrames && next < path.size(); ++f) {
+            GameObject* b = bodyRef.get();
+            if (!b) return fail("the player was removed while walking");
+            float budget = kWalkSpeed * frameSeconds_ * std::max(0.0f, host_.engine().time.timeScale);
+            Vec3 pos = b->position();
+            while (budget > 0 && next < path.size()) {
+                Vec3 to = path[next] - pos;
+                float d = to.length();
+                if (d <= budget) {
+                    pos = path[next++];
+                    budget -= d;
+                } else {
+                    pos += to * (budget / d);
+                    budget = 0;
+                }
+            }
+            Vec3 flat{pos.x - b->position().x, 0, pos.z - b->position().z};
+            if (flat.lengthSquared() > 1e-8f) b->setRotation(Quat::lookRotation(flat));
+            b->setPosition(pos);
+            host_.frame(frameSeconds_);
+        }
+        return next >= path.size() ? ok() : fail("did not arrive in time");
+    };
+}
+
+void Driver::addCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
+
+void Driver::ensureStarted() {
+    if (!host_.started()) host_.start();
+}
+
+void Driver::runFrames(float seconds) {
+    ensureStarted();
+    const int frames = static_cast<int>(std::lround(seconds / frameSeconds_));
+    for (int i = 0; i < frames; ++i) host_.frame(frameSeconds_);
+}
+
+bool Driver::tokenize(const std::string& line, Args& out) {
+    out.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '\\' && i < line.size()) {
+                    char e = line[i++];
+                    word += e == 'n' ? '\n' : e;
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    word += c;
+                }
+            }
+            if (!closed) return false;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        out.push_back(std::move(word));
+    }
+    return true;
+}
+
+Driver::Result Driver::execute(const Args& args) {
+    auto it = commands_.find(args[0]);
+    if (it == commands_.end()) return fail("unknown command " + args[0]);
+    return it->second(args);
+}
+
+int Driver::run(const std::string& scriptText) {
+    std::istringstream in(scriptText);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::string shown = line.substr(first);
+        while (!shown.empty() && (shown.back() == '\r' || shown.back() == ' ')) shown.pop_back();
+        Args args;
+        Result r;
+        if (!tokenize(line, args) || args.empty()) r = fail("line does not parse (unterminated quote)");
+        else r = execute(args);
+        if (r.ok) {
+            ++passed_;
+            out_ << "ok   " << number << ": " << shown << (r.message.empty() ? "" : "  (" + r.message + ")") << "\n";
+        } else {
+            ++failed_;
+            out_ << "FAIL " << number << ": " << shown << "  -- " << r.message << "\n";
+        }
+        out_.flush();
+    }
+    out_ << passed_ << " passed, " << failed_ << " failed" << std::endl;
+    return failed_;
+}
+
+}  // namespace rs

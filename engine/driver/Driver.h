@@ -1,0 +1,72 @@
+// The driver: plays the game from a script, one command per line, as a person would.
+// Blank lines and lines starting with '#' are skipped. Each command prints one result line;
+// the last line is "N passed, N failed". A line that does not parse fails with its line number.
+//
+// Paths name objects in the game's own vocabulary (see DriverPath.h). Commands:
+//   key-set NAME int|float|text VALUE   before the first frame this acts as a saved game
+//   key-expect NAME VALUE               numbers may be an inclusive range A..B
+//   wait SECONDS                        runs frames of the fixed frame time
+//   wait-until SECONDS COMMAND          repeats an expectation each frame until it holds
+//   reload                              the game's own scene reload
+//   text-expect PATH "TEXT"             a label's, button's, input's or 3D text's text
+//   text-like PATH "PATTERN"           the same, with * for any run of characters and ? for one
+//   color-expect PATH R,G,B,A           its colour (within 0.001)
+//   active-expect PATH true|false       the object is active in the hierarchy (a component: live)
+//   field-expect PATH VALUE             PATH ends in a .field holding a bool, number or text
+//   log-expect "SUBSTRING"              a log line written so far contains it
+//   call PATH Class.Operation [ARG]     a scene-bound operation, as a button would call it
+//   count-expect TAG N                  active objects carrying TAG (N may be a range)
+//   look PATH [DISTANCE]                stand the player DISTANCE (2) from the object and aim at it
+//   walk PATH                           walk the player there on the ground
+//   press PATH                          tap the (first) button at or below PATH; it must be shown
+#pragma once
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace rs {
+
+class GameHost;
+
+class Driver {
+public:
+    struct Result {
+        bool ok = true;
+        std::string message;  // why it failed, or a note on success
+    };
+    using Args = std::vector<std::string>;
+    using Handler = std::function<Result(const Args& args)>;
+
+    Driver(GameHost& host, float frameSeconds, std::ostream& out);
+
+    // Runs a whole script; returns the number of failed lines.
+    int run(const std::string& scriptText);
+
+    // Extra commands (the window adds drag, type and screenshot).
+    void addCommand(const std::string& name, Handler handler);
+
+    // Splits a command line into words; double-quoted words keep their blanks, and a backslash
+    // escapes the next character inside them. Returns false on an unterminated quote.
+    static bool tokenize(const std::string& line, Args& out);
+
+    int passed() const { return passed_; }
+    int failed() const { return failed_; }
+
+    // Runs frames for `seconds` of the fixed frame time (starting the scene first if needed).
+    void runFrames(float seconds);
+
+private:
+    Result execute(const Args& args);
+    void ensureStarted();
+
+    GameHost& host_;
+    float frameSeconds_;
+    std::ostream& out_;
+    std::map<std::string, Handler> commands_;
+    int passed_ = 0, failed_ = 0;
+};
+
+}  // namespace rs

@@ -1,0 +1,51 @@
+#include "engine/host/GameHost.h"
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/KeyStore.h"
+
+namespace rs {
+
+GameHost::GameHost(Engine& engine, std::string assetsDir, std::string sceneFile)
+    : engine_(engine), loader_(std::move(assetsDir)), sceneFile_(std::move(sceneFile)) {
+    engine_.assetsDir = loader_.assetsDir();
+}
+
+GameHost::~GameHost() {
+    world_.reset();
+    if (engine_.store) engine_.store->flush();
+}
+
+std::unique_ptr<World> GameHost::makeWorld(Engine& engine) {
+    auto world = std::make_unique<World>(engine);
+    world->addSystem(std::make_unique<NavWorld>(*world));
+    world->addSystem(std::make_unique<PhysicsWorld>(*world));
+    return world;
+}
+
+void GameHost::start() {
+    auto world = makeWorld(engine_);
+    loader_.load(*world, sceneFile_);
+    world_ = std::move(world);
+}
+
+void GameHost::frame(float seconds) {
+    world_->frame(seconds);
+    if (engine_.store) engine_.store->autosave(engine_.time.unscaledTime);
+    if (world_->reloadRequested()) reload();
+}
+
+void GameHost::reload() {
+    // The old scene goes first (its removal hooks may still write to the store), then the
+    // store is committed, then the fresh copy loads.
+    world_.reset();
+    if (engine_.store) engine_.store->flush();
+    auto world = makeWorld(engine_);
+    loader_.load(*world, sceneFile_);
+    world_ = std::move(world);
+    ++reloads_;
+    log::info("Scene reloaded");
+}
+
+}  // namespace rs
