@@ -88,4 +88,3 @@ BENCHMARK(BM_Set10);
 
 }  // namespace
 
-BENCHMARK_MAIN();

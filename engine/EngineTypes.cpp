@@ -6,6 +6,7 @@
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Text3D.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Widgets.h"
@@ -89,6 +90,7 @@ void registerEngineTypes() {
         .field("spatial", &AudioSource::spatial);
     r.add<Animation>().field("defaultClip", &Animation::defaultClip).field("clips", &Animation::clips);
     r.add<Animator>();
+    registerRenderTypes();
 }
 
 }  // namespace rs

@@ -12,7 +12,9 @@
 #include "game/forecourt/PompayiTak.h"
 #include "game/forecourt/TriggerExample.h"
 #include "game/forecourt/TriggerStop.h"
+#include "game/player/PlayerTypes.h"
 #include "game/shell/GenelScript.h"
+#include "game/shell/ShellTypes.h"
 
 namespace game {
 
@@ -26,6 +28,8 @@ void registerGameTypes() {
     auto& r = rs::TypeRegistry::instance();
 
     // Shell
+    registerShellTypes();
+    registerPlayerTypes();
     r.add<GenelScript>().field("paraText", &GenelScript::paraText, Required).op("GuncelleParaText", &GenelScript::GuncelleParaText);
 
     // Shared patterns

@@ -19,6 +19,8 @@ struct Engine {
     Random random;
     std::unique_ptr<KeyStore> store;
     bool headless = true;
+    bool quitRequested = false;  // the game asked to quit; the host ends after this frame
+    int targetFrameRate = -1;    // frames per second the game asks for; -1: the platform's choice
     std::string assetsDir;  // root of assets/, with a trailing slash
 
     Engine();

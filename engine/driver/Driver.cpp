@@ -332,6 +332,26 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
         return b->invoke() ? ok() : fail("the button's operation could not be called");
     };
 
+    commands_["type"] = [resolve](const Args& a) {
+        if (a.size() != 3) return fail("usage: type PATH \"TEXT\"");
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        InputField* field = dynamic_cast<InputField*>(t.component);
+        if (!field) field = t.object->getInChildren<InputField>();
+        if (!field) return fail("no input field at or below " + t.object->path());
+        if (!isShown(*field)) return fail("the input field " + field->object().path() + " is not shown");
+        // One character (UTF-8 sequence) at a time, as a keyboard types, each firing the change.
+        const std::string& text = a[2];
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t n = 1;
+            while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+            field->insertText(text.substr(i, n));
+            i += n;
+        }
+        return ok();
+    };
+
     commands_["look"] = [this, resolve](const Args& a) {
         if (a.size() < 2 || a.size() > 3) return fail("usage: look PATH [DISTANCE]");
         double distance = 2;

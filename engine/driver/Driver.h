@@ -18,6 +18,8 @@
 //   count-expect TAG N                  active objects carrying TAG (N may be a range)
 //   look PATH [DISTANCE]                stand the player DISTANCE (2) from the object and aim at it
 //   walk PATH                           walk the player there on the ground
+//   type PATH "TEXT"                   types into the input field at or below PATH, one character
+//                                      at a time, each firing its change event
 //   press PATH                          tap the (first) button at or below PATH; it must be shown
 #pragma once
 

@@ -1,4 +1,4 @@
-// Scene pieces the navigation mesh is baked from (see NavWorld::bake).
+// Scene boxes the navigation mesh is baked from (see NavWorld::bake).
 // NavSurface: a box whose top face is walkable ground. NavObstacle: a box nothing walks through.
 // Both are boxes of `size` centred on their object and placed by its world transform (position,
 // rotation and scale). They are read only when the mesh is baked: moving or switching one later

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -34,7 +35,7 @@ constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxStraightCorners = 512;
 constexpr int kQueryNodes = 8192;            // enough to search across a few hundred metres
 constexpr int kInitialCrowdSize = 64;        // doubled whenever it fills up
-constexpr float kMaxCrowdRadius = 2.0f;
+constexpr float kMaxCrowdRadius = 3.0f;      // sizes the crowd's neighbour grid; larger agents still work
 constexpr float kArriveDistance = 0.05f;
 constexpr float kTurnMinSpeed = 0.05f;       // slower than this an agent keeps its heading
 constexpr int kMaxGridCells = 4096;          // per side of the voxel grid
@@ -112,6 +113,77 @@ void addBox(Geometry& g, const GameObject& object, Vec3 size, float raiseTop) {
     }
 }
 
+// A triangle shell is hollow to Recast: the ground inside it would stay walkable. So each
+// obstacle also fills the voxel columns under its footprint, from its bottom to its raised top.
+struct SolidBox {
+    Mat4 toLocal;
+    Vec3 half;
+    float raiseTop;
+    float min[3], max[3];  // world bounds, raise included
+};
+
+std::optional<SolidBox> solidBox(const GameObject& object, Vec3 size, float raiseTop) {
+    const Vec3 scale = object.lossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f || std::fabs(scale.z) < 1e-6f) return std::nullopt;
+    SolidBox b{object.localToWorld().inverse(),
+               {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f},
+               raiseTop,
+               {},
+               {}};
+    const Mat4 m = object.localToWorld();
+    for (int k = 0; k < 3; ++k) {
+        b.min[k] = std::numeric_limits<float>::max();
+        b.max[k] = std::numeric_limits<float>::lowest();
+    }
+    for (int i = 0; i < 8; ++i) {
+        Vec3 c = m.transformPoint({(i & 1) ? b.half.x : -b.half.x, (i & 2) ? b.half.y : -b.half.y,
+                                   (i & 4) ? b.half.z : -b.half.z});
+        const float v[3] = {c.x, c.y, c.z};
+        for (int k = 0; k < 3; ++k) {
+            b.min[k] = std::min(b.min[k], v[k]);
+            b.max[k] = std::max(b.max[k], v[k]);
+        }
+    }
+    b.max[1] += raiseTop;
+    return b;
+}
+
+void fillSolid(rcContext& ctx, rcHeightfield& hf, const SolidBox& box, int mergeThreshold) {
+    const float cs = hf.cs, ch = hf.ch;
+    const int x0 = std::max(0, static_cast<int>(std::floor((box.min[0] - hf.bmin[0]) / cs)));
+    const int x1 = std::min(hf.width - 1, static_cast<int>(std::floor((box.max[0] - hf.bmin[0]) / cs)));
+    const int z0 = std::max(0, static_cast<int>(std::floor((box.min[2] - hf.bmin[2]) / cs)));
+    const int z1 = std::min(hf.height - 1, static_cast<int>(std::floor((box.max[2] - hf.bmin[2]) / cs)));
+    // Along a vertical line the local position is a + y * up: clip y against each local slab.
+    const Vec3 up = box.toLocal.transformDirection({0, 1, 0});
+    const float u[3] = {up.x, up.y, up.z};
+    const float h[3] = {box.half.x, box.half.y, box.half.z};
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            const Vec3 a = box.toLocal.transformPoint(
+                {hf.bmin[0] + (static_cast<float>(x) + 0.5f) * cs, 0, hf.bmin[2] + (static_cast<float>(z) + 0.5f) * cs});
+            const float av[3] = {a.x, a.y, a.z};
+            float lo = std::numeric_limits<float>::lowest(), hi = std::numeric_limits<float>::max();
+            for (int k = 0; k < 3 && lo <= hi; ++k) {
+                if (std::fabs(u[k]) < 1e-9f) {
+                    if (std::fabs(av[k]) > h[k]) lo = 1, hi = 0;
+                    continue;
+                }
+                float t0 = (-h[k] - av[k]) / u[k], t1 = (h[k] - av[k]) / u[k];
+                if (t0 > t1) std::swap(t0, t1);
+                lo = std::max(lo, t0);
+                hi = std::min(hi, t1);
+            }
+            if (lo > hi) continue;
+            hi += box.raiseTop;
+            const int smin = std::clamp(static_cast<int>(std::floor((lo - hf.bmin[1]) / ch)), 0, RC_SPAN_MAX_HEIGHT - 1);
+            const int smax = std::clamp(static_cast<int>(std::ceil((hi - hf.bmin[1]) / ch)), smin + 1, RC_SPAN_MAX_HEIGHT);
+            rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax), RC_NULL_AREA,
+                      mergeThreshold);
+        }
+    }
+}
+
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
     if (d > 180.0f) d -= 360.0f;
@@ -165,7 +237,7 @@ struct NavWorld::Impl {
         dtStatus st = query->findPath(startRef, endRef, s, e, &filter, polys.data(), &count, kMaxPathPolys);
         if (dtStatusFailed(st) || count == 0) return NavAgent::PathStatus::Invalid;
         if (polys[count - 1] == endRef) return NavAgent::PathStatus::Complete;
-        // A path too long for the buffer still leads there; the crowd walks it piece by piece.
+        // A path too long for the buffer still leads there; the crowd follows it in stages.
         if (dtStatusDetail(st, DT_BUFFER_TOO_SMALL) && !dtStatusDetail(st, DT_OUT_OF_NODES))
             return NavAgent::PathStatus::Complete;
         return NavAgent::PathStatus::Partial;
@@ -435,6 +507,7 @@ struct NavWorld::Impl {
 
 bool NavWorld::Impl::build(World& world) {
     Geometry ground, solid;
+    std::vector<SolidBox> solids;
     float bestArea = -1, groundTop = 0;
     for (NavSurface* s : world.findAll<NavSurface>()) {
         if (!s->isLive()) continue;
@@ -447,8 +520,11 @@ bool NavWorld::Impl::build(World& world) {
             groundTop = o.transformPoint({0, std::fabs(s->size.y) * 0.5f, 0}).y;
         }
     }
-    for (NavObstacle* ob : world.findAll<NavObstacle>())
-        if (ob->isLive()) addBox(solid, ob->object(), ob->size, settings.agentHeight);
+    for (NavObstacle* ob : world.findAll<NavObstacle>()) {
+        if (!ob->isLive()) continue;
+        addBox(solid, ob->object(), ob->size, settings.agentHeight);
+        if (auto b = solidBox(ob->object(), ob->size, settings.agentHeight)) solids.push_back(*b);
+    }
     if (ground.tris.empty()) return false;
 
     const float cs = std::max(0.01f, settings.cellSize);
@@ -512,6 +588,7 @@ bool NavWorld::Impl::build(World& world) {
         if (!rcRasterizeTriangles(&ctx, solid.verts.data(), solid.vertCount(), solid.tris.data(), none.data(),
                                   solid.triCount(), *hf, cfg.walkableClimb))
             return false;
+        for (const SolidBox& b : solids) fillSolid(ctx, *hf, b, cfg.walkableClimb);
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);

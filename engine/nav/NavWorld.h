@@ -22,7 +22,7 @@ class NavAgent;
 
 struct NavSettings {
     float cellSize = 0.2f;     // metres per voxel across; the mesh follows edges this closely
-    float cellHeight = 0.1f;   // metres per voxel upwards
+    float cellHeight = 0.05f;  // metres per voxel upwards
     float agentRadius = 0.3f;  // metres kept clear of edges and obstacles (rounded up to whole cells)
     float agentHeight = 2.0f;  // metres of headroom a walkable place needs
     float agentClimb = 0.4f;   // metres of step an agent walks up or down

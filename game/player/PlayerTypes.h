@@ -1,0 +1,6 @@
+// Registers the player's look and needs behaviour classes.
+#pragma once
+
+namespace game {
+void registerPlayerTypes();
+}

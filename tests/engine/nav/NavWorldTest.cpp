@@ -1,0 +1,213 @@
+// Baking and the path queries: what becomes walkable, where paths go, and what the scene
+// registry knows about the navigation components.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/scene/TypeRegistry.h"
+#include "NavFixture.h"
+
+namespace rs::test {
+namespace {
+
+TEST(NavWorld, PutsPointsOnTheTopOfTheGroundAndNotOutsideIt) {
+    NavFixture f;
+    f.ground({0, 0, 0}, 20, 20);
+    ASSERT_TRUE(f.nav.bake());
+    EXPECT_GT(f.nav.polygonCount(), 0);
+
+    auto p = f.nav.nearestPoint({3, 1.5f, -2});
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->x, 3, 1e-3);
+    EXPECT_NEAR(p->y, 0, 0.01);
+    EXPECT_NEAR(p->z, -2, 1e-3);
+
+    // Beyond the edge the nearest point is on the edge, short of it by the agent margin.
+    auto edge = f.nav.nearestPoint({10.5f, 0, 0});
+    ASSERT_TRUE(edge);
+    EXPECT_LT(edge->x, 10 - 0.25f);
+    EXPECT_GT(edge->x, 10 - 0.6f);
+
+    EXPECT_FALSE(f.nav.nearestPoint({40, 0, 0}));
+    EXPECT_FALSE(f.nav.nearestPoint({0, 10, 0}));
+}
+
+TEST(NavWorld, FollowsAGroundThatIsMovedRotatedAndScaled) {
+    NavFixture f;
+    GameObject& g = f.ground({0, 0, 0}, 10, 2);
+    g.setPosition({5, 2.9f, 5});
+    g.setRotation(Quat::angleAxis(90, {0, 1, 0}));  // now long along z
+    g.setLocalScale({1, 1, 2});                     // and 4 m wide along x
+    ASSERT_TRUE(f.nav.bake());
+    auto along = f.nav.nearestPoint({5, 3, 9}, {0.1f, 1, 0.1f});
+    ASSERT_TRUE(along);
+    EXPECT_NEAR(along->y, 3.0f, 0.01f);
+    EXPECT_TRUE(f.nav.nearestPoint({6.2f, 3, 5}, {0.1f, 1, 0.1f}));
+    EXPECT_FALSE(f.nav.nearestPoint({9, 3, 5}, {0.1f, 1, 0.1f}));
+}
+
+TEST(NavWorld, WalksUpStepsNoHigherThanTheClimbHeight) {
+    const struct {
+        float top;
+        bool reachable;
+    } cases[] = {{0.33f, true}, {0.63f, false}};
+    for (const auto& c : cases) {
+        NavFixture f;
+        f.ground({0, 0, 0}, 20, 10);
+        f.ground({6, c.top, 0}, 8, 10, "platform");  // x from 2 to 10
+        ASSERT_TRUE(f.nav.bake());
+        auto onTop = f.nav.nearestPoint({8, c.top + 0.5f, 0}, {0.5f, 1, 0.5f});
+        ASSERT_TRUE(onTop) << c.top;
+        EXPECT_NEAR(onTop->y, c.top, 0.05f) << c.top;  // a second level is within one voxel of its top
+        EXPECT_EQ(!f.nav.findPath({-8, 0, 0}, {8, c.top, 0}).empty(), c.reachable) << c.top;
+    }
+}
+
+struct ObstacleCase {
+    const char* what;
+    Vec3 centre;
+    Vec3 size;
+};
+
+class NavObstacleBlocks : public ::testing::TestWithParam<ObstacleCase> {};
+
+TEST_P(NavObstacleBlocks, TheGroundUnderAndAroundItWithTheAgentMargin) {
+    const ObstacleCase& c = GetParam();
+    NavFixture f;
+    f.ground({0, 0, 0}, 20, 20);
+    f.obstacle(c.centre, c.size);
+    ASSERT_TRUE(f.nav.bake());
+    // Every point over the footprint (on the ground, or on the box's top) is taken to the ground
+    // outside it, at least the agent margin away from its sides.
+    const Vec3 half = c.size * 0.5f;
+    auto outside = [&](Vec3 p) {
+        const float dx = std::max(0.0f, std::fabs(p.x - c.centre.x) - half.x);
+        const float dz = std::max(0.0f, std::fabs(p.z - c.centre.z) - half.z);
+        return std::hypot(dx, dz);
+    };
+    for (float u : {-0.9f, 0.0f, 0.9f})
+        for (float v : {-0.9f, 0.0f, 0.9f})
+            for (float y : {0.0f, c.centre.y + half.y}) {
+                Vec3 probe{c.centre.x + u * half.x, y, c.centre.z + v * half.z};
+                auto p = f.nav.nearestPoint(probe, {4, 10, 4});
+                ASSERT_TRUE(p) << c.what;
+                EXPECT_GT(outside(*p), 0.25f) << c.what << " from " << probe.x << "," << probe.y << "," << probe.z << " to " << p->x << "," << p->y << "," << p->z;
+                EXPECT_NEAR(p->y, 0, 0.01) << c.what;
+            }
+    // A metre off its side is plain ground.
+    auto clear = f.nav.nearestPoint({c.centre.x + half.x + 1, 0, c.centre.z}, {0.1f, 1, 0.1f});
+    ASSERT_TRUE(clear) << c.what;
+    EXPECT_NEAR(outside(*clear), 1, 1e-3) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, NavObstacleBlocks,
+                         ::testing::Values(ObstacleCase{"a pump island", {0, 0.5f, 0}, {2, 1, 4}},
+                                           ObstacleCase{"a kerb lower than a step", {0, 0.05f, 0}, {2, 0.1f, 4}},
+                                           ObstacleCase{"a tall building", {2, 4, -3}, {6, 8, 5}},
+                                           ObstacleCase{"a box sunk into the ground", {0, -0.3f, 0}, {2, 0.8f, 2}}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(NavWorld, FindsThePathAroundAWallAndNoneBetweenIslands) {
+    NavFixture f;
+    f.ground({0, 0, 0}, 20, 20);
+    f.ground({40, 0, 0}, 10, 10, "island");
+    f.obstacle({-3, 1, 0}, {14, 2, 1});  // wall from x = -10 to x = 4 across z = 0
+    ASSERT_TRUE(f.nav.bake());
+
+    auto path = f.nav.findPath({-6, 0, -5}, {-6, 0, 5});
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_NEAR(path.front().x, -6, 1e-3);
+    EXPECT_NEAR(path.back().z, 5, 1e-3);
+    // It rounds the wall's free end, clear of it by the agent margin.
+    float furthestX = -100;
+    for (Vec3 c : path) furthestX = std::max(furthestX, c.x);
+    EXPECT_GT(furthestX, 4.25f);
+    EXPECT_GT(pathLength(path), 2 * std::hypot(10.3f, 5.0f));
+
+    EXPECT_TRUE(f.nav.findPath({0, 0, -5}, {40, 0, 0}).empty());
+    EXPECT_TRUE(f.nav.findPath({0, 0, -5}, {70, 0, 0}).empty());
+}
+
+TEST(NavWorld, WarnsAndKeepsAgentsStillWhenNothingIsWalkable) {
+    log::clearHistory();
+    NavFixture f;
+    f.obstacle({0, 0.5f, 0}, {4, 1, 4});
+    NavAgent& a = f.agent({1, 0, 1});
+    EXPECT_FALSE(f.nav.bake());
+    EXPECT_TRUE(log::historyContains("nothing walkable"));
+    EXPECT_FALSE(f.nav.hasMesh());
+    EXPECT_FALSE(f.nav.nearestPoint({0, 0, 0}));
+    EXPECT_TRUE(f.nav.findPath({0, 0, 0}, {1, 0, 1}).empty());
+    EXPECT_FALSE(a.isOnMesh());
+    EXPECT_FALSE(a.setDestination({2, 0, 2}));
+    f.run(1);
+    EXPECT_EQ(a.object().position(), (Vec3{1, 0, 1}));
+}
+
+TEST(NavWorld, BakesAStationSizedSceneAndPlansAcrossIt) {
+    NavFixture f;
+    f.ground({0, 0, 0}, 100, 100);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            f.obstacle({-40.0f + 11 * i, 1, -40.0f + 11 * j}, {4, 2, 3.0f + static_cast<float>((i + j) % 3)});
+    ASSERT_TRUE(f.nav.bake());
+    auto path = f.nav.findPath({-48, 0, -48}, {48, 0, 48});
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_NEAR(path.back().x, 48, 1e-3);
+    EXPECT_NEAR(path.back().z, 48, 1e-3);
+
+    NavAgent& a = f.agent({-48, 0, 48});
+    a.speed = 10;
+    ASSERT_TRUE(a.setDestination({48, 0, -48}));
+    f.steps(1);
+    ASSERT_EQ(a.pathStatus(), NavAgent::PathStatus::Complete);
+    EXPECT_TRUE(f.runUntil([&] { return !a.pathPending() && a.remainingDistance() == 0; }, 30));
+    EXPECT_LT(horizontalDistance(a.object().position(), {48, 0, -48}), 1e-3);
+}
+
+TEST(NavTypes, RegistersTheComponentsWithTheirSceneFields) {
+    registerNavTypes();
+    struct Expect {
+        const char* type;
+        std::vector<std::pair<const char*, FieldKind>> fields;
+    };
+    const Expect expected[] = {
+        {"NavAgent",
+         {{"speed", FieldKind::Float},
+          {"angularSpeed", FieldKind::Float},
+          {"acceleration", FieldKind::Float},
+          {"stoppingDistance", FieldKind::Float},
+          {"radius", FieldKind::Float},
+          {"height", FieldKind::Float},
+          {"baseOffset", FieldKind::Float}}},
+        {"NavSurface", {{"size", FieldKind::Vec3}}},
+        {"NavObstacle", {{"size", FieldKind::Vec3}}},
+    };
+    Engine engine;
+    World world(engine);
+    for (const Expect& e : expected) {
+        const TypeInfo* info = TypeRegistry::instance().find(e.type);
+        ASSERT_TRUE(info) << e.type;
+        EXPECT_EQ(info->fields.size(), e.fields.size()) << e.type;
+        for (auto [name, kind] : e.fields) {
+            const FieldInfo* field = info->field(name);
+            ASSERT_TRUE(field) << e.type << "." << name;
+            EXPECT_EQ(field->kind, kind) << e.type << "." << name;
+        }
+        GameObject& o = world.create(e.type);
+        Component* made = TypeRegistry::instance().create(e.type, o);
+        ASSERT_TRUE(made);
+        EXPECT_STREQ(made->typeName(), e.type);
+    }
+    // Fields reach the right members.
+    GameObject& o = world.create("agent");
+    auto* agent = static_cast<NavAgent*>(TypeRegistry::instance().create("NavAgent", o));
+    const TypeInfo* info = TypeRegistry::instance().find("NavAgent");
+    *static_cast<float*>(info->field("baseOffset")->ptr(*agent)) = 0.75f;
+    EXPECT_EQ(agent->baseOffset, 0.75f);
+}
+
+}  // namespace
+}  // namespace rs::test
