@@ -6,6 +6,7 @@
 // tests against our three primitive shapes, so a hit at exactly the ray's length is reliable.
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -185,27 +186,18 @@ struct SolidOverlapCallback : PenetrationCallback {
     }
 };
 
-// A capsule sweep that ignores zones, the capsule's own hierarchy, and surfaces it moves away
-// from or along (so a capsule resting against a wall can still slide and leave).
+// A capsule sweep that ignores zones and the capsule's own hierarchy.
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     const GameObject* self;
     const GameObject* selfBody;
-    btVector3 direction;
 
     SweepCallback(const btVector3& from, const btVector3& to, const GameObject* selfObject, const GameObject* body)
-        : ClosestConvexResultCallback(from, to), self(selfObject), selfBody(body), direction((to - from).normalized()) {}
+        : ClosestConvexResultCallback(from, to), self(selfObject), selfBody(body) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         ColliderEntry* e = entryOf(o);
         return e && !e->trigger && !related(*self, selfBody, *e);
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (n.dot(direction) > -1e-4f) return 1;
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 };
 
@@ -265,10 +257,16 @@ bool rayCapsule(const btVector3& o, const btVector3& d, float r, float halfLine,
     bool found = false;
     float bestT = 0;
     btVector3 bestN;
+    auto consider = [&](float candidateT, const btVector3& candidateN) {
+        if (found && candidateT >= bestT) return;
+        found = true;
+        bestT = candidateT;
+        bestN = candidateN;
+    };
     float tc;
     btVector3 nc;
-    if (raySphere(o, d, btVector3(0, halfLine, 0), r, tc, nc)) found = true, bestT = tc, bestN = nc;
-    if (raySphere(o, d, btVector3(0, -halfLine, 0), r, tc, nc) && (!found || tc < bestT)) found = true, bestT = tc, bestN = nc;
+    if (raySphere(o, d, btVector3(0, halfLine, 0), r, tc, nc)) consider(tc, nc);
+    if (raySphere(o, d, btVector3(0, -halfLine, 0), r, tc, nc)) consider(tc, nc);
     float a = d.x() * d.x() + d.z() * d.z();
     if (a > 1e-12f) {  // the straight part; its flat ends lie inside the caps
         float b = o.x() * d.x() + o.z() * d.z();
@@ -277,11 +275,8 @@ bool rayCapsule(const btVector3& o, const btVector3& d, float r, float halfLine,
         if (disc >= 0) {
             float hitT = (-b - std::sqrt(disc)) / a;
             float y = o.y() + d.y() * hitT;
-            if (hitT >= 0 && y >= -halfLine && y <= halfLine && (!found || hitT < bestT)) {
-                found = true;
-                bestT = hitT;
-                bestN = btVector3(o.x() + d.x() * hitT, 0, o.z() + d.z() * hitT) / r;
-            }
+            if (hitT >= 0 && y >= -halfLine && y <= halfLine)
+                consider(hitT, btVector3(o.x() + d.x() * hitT, 0, o.z() + d.z() * hitT) / r);
         }
     }
     if (!found) return false;
@@ -371,13 +366,17 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         dynamics.setGravity(btVector3(0, 0, 0));  // each free body gets its own (useGravity)
+        // Bounds are updated for active objects only: free bodies. Placed colliders are marked
+        // asleep and update their own bounds when they move (see sync).
+        dynamics.setForceUpdateAllAabbs(false);
         dispatcher.setNearCallback(nearCallback);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     }
 
     void addToWorld(btCollisionObject* o) {
-        if (auto* body = btRigidBody::upcast(o)) dynamics.addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-        else dynamics.addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        const int group = btBroadphaseProxy::DefaultFilter, mask = btBroadphaseProxy::AllFilter;  // rays see all
+        if (auto* body = btRigidBody::upcast(o)) dynamics.addRigidBody(body, group, mask);
+        else dynamics.addCollisionObject(o, group, mask);
     }
     void removeFromWorld(btCollisionObject* o) { dynamics.removeCollisionObject(o); }  // handles bodies too
 
@@ -393,9 +392,9 @@ struct PhysicsWorld::Impl {
     }
 
     // Rebuilds the shape when the collider's fields or its object's scale changed it.
-    void updateShape(ColliderEntry& e, Vec3 lossyScale) {
+    bool updateShape(ColliderEntry& e, Vec3 lossyScale) {
         Vec3 d = dimsOf(*e.collider, lossyScale);
-        if (e.shape && d == e.dims) return;
+        if (e.shape && d == e.dims) return false;
         std::unique_ptr<btConvexInternalShape> shape = makeShape(e.kind, d);
         e.follower->setCollisionShape(shape.get());
         if (e.drivenBy && e.drivenBy->body) {
@@ -411,6 +410,7 @@ struct PhysicsWorld::Impl {
             broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
         e.shape = std::move(shape);
         e.dims = d;
+        return true;
     }
 
     void refreshBodyObject(ColliderEntry& e) {
@@ -425,17 +425,23 @@ struct PhysicsWorld::Impl {
             e.trigger = e.collider->isTrigger;
             applyFlags(e);
             btCollisionObject* o = e.bulletObject();
-            removeFromWorld(o);  // the pair filter decides again
-            addToWorld(o);
+            if (o->getBroadphaseHandle()) {  // the pair filter decides again
+                removeFromWorld(o);
+                addToWorld(o);
+            }
         }
         GameObject& obj = e.collider->object();
         if (obj.parent() != e.parentSeen) refreshBodyObject(e);
         Vec3 scale = obj.lossyScale();
-        updateShape(e, scale);
+        bool reshaped = updateShape(e, scale);
         if (e.drivenBy) return;
         btTransform t = shapePose(*e.collider, obj.position(), obj.rotation(), scale);
+        // The broadphase re-files a proxy at every bounds update, changed or not (and allocates
+        // doing it), so still colliders are left alone.
+        if (!reshaped && t == e.follower->getWorldTransform()) return;
         e.follower->setWorldTransform(t);
         e.follower->setInterpolationWorldTransform(t);
+        if (e.follower->getBroadphaseHandle()) dynamics.updateSingleAabb(e.follower.get());
     }
 
     ColliderEntry* firstColliderOf(GameObject& o, const BodyEntry& b) {
@@ -472,7 +478,6 @@ struct PhysicsWorld::Impl {
             removeFromWorld(shapeFrom->follower.get());
         }
         btRigidBody::btRigidBodyConstructionInfo info(b.massUsed, nullptr, shape, inertia);
-        info.m_friction = 0.5f;
         b.body = std::make_unique<btRigidBody>(info);
         btRigidBody& body = *b.body;
         body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -490,10 +495,10 @@ struct PhysicsWorld::Impl {
         body.setUserIndex(kFreeBodyBit);
         if (shapeFrom) {
             // Keeps fast throws from passing through thin walls.
-            float extent = std::min({shapeFrom->dims.x, shapeFrom->kind == Collider::Shape::Box ? shapeFrom->dims.y : shapeFrom->dims.x,
-                                     shapeFrom->kind == Collider::Shape::Box ? shapeFrom->dims.z : shapeFrom->dims.x});
-            body.setCcdMotionThreshold(extent);
-            body.setCcdSweptSphereRadius(extent * 0.8f);
+            const Vec3& d = shapeFrom->dims;
+            float thinnest = shapeFrom->kind == Collider::Shape::Box ? std::min({d.x, d.y, d.z}) : d.x;
+            body.setCcdMotionThreshold(thinnest);
+            body.setCcdSweptSphereRadius(thinnest * 0.8f);
         }
         b.shapeFrom = shapeFrom;
         b.lastPosition = position;
@@ -575,9 +580,27 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Real overlap, not bounds: our shapes are cores (point, segment, shrunk box) grown by their
+    // margins, so the cores' distance against the margins answers it; depth is never needed.
+    bool reallyOverlap(btCollisionObject* a, btCollisionObject* b) {
+        auto* sa = static_cast<const btConvexShape*>(a->getCollisionShape());
+        auto* sb = static_cast<const btConvexShape*>(b->getCollisionShape());
+        const btTransform& ta = a->getWorldTransform();
+        const btTransform& tb = b->getWorldTransform();
+        btVector3 guess = tb.getOrigin() - ta.getOrigin();
+        if (guess.length2() < 1e-12f) guess = btVector3(1, 0, 0);
+        btGjkEpaSolver2::sResults r;
+        if (btGjkEpaSolver2::Distance(sa, ta, sb, tb, guess, r)) return r.distance < sa->getMargin() + sb->getMargin();
+        if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+        PenetrationCallback contact;  // the cores just touch: let the full test decide
+        dynamics.contactPairTest(a, b, contact);
+        return contact.hit;
+    }
+
     void findTriggerPairs() {
         current.clear();
-        broadphase.calculateOverlappingPairs(&dispatcher);
+        // No second broadphase pass: bounds updates (bodies after the step included) file their
+        // new pairs at once, and a second pass would age moving proxies into the still tree.
         btOverlappingPairCache* cache = broadphase.getOverlappingPairCache();
         const int n = cache->getNumOverlappingPairs();
         btBroadphasePair* all = n > 0 ? cache->getOverlappingPairArrayPtr() : nullptr;
@@ -588,9 +611,7 @@ struct PhysicsWorld::Impl {
             ColliderEntry* ea = entryOf(a);
             ColliderEntry* eb = entryOf(b);
             if (!ea || !eb || related(*ea, *eb)) continue;
-            PenetrationCallback overlap;
-            dynamics.contactPairTest(a, b, overlap);
-            if (!overlap.hit) continue;
+            if (!reallyOverlap(a, b)) continue;
             bool aIsZone = ea->trigger && (!eb->trigger || ea->serial < eb->serial);
             ColliderEntry* zone = aIsZone ? ea : eb;
             ColliderEntry* other = aIsZone ? eb : ea;
@@ -668,6 +689,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     e.trigger = c.isTrigger;
     e.follower = std::make_unique<btCollisionObject>();
     e.follower->setUserPointer(&e);
+    e.follower->setActivationState(ISLAND_SLEEPING);  // still to Bullet: it never moves it
     impl_->refreshBodyObject(e);
     impl_->applyFlags(e);
     impl_->sync(e);  // makes the shape and places it before Bullet sees it
