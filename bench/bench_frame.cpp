@@ -3,6 +3,9 @@
 // behaviours (the fixed cost of a frame over a scene of plain objects).
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 
 namespace {

@@ -27,7 +27,10 @@ float Random::value() {
 
 float Random::range(float lo, float hi) {
     if (hi <= lo) return lo;
-    float v = lo + (hi - lo) * value();
+    // lo + (hi - lo) * 1 can round below hi, so the top draw is mapped to hi itself.
+    float u = value();
+    if (u >= 1.0f) return hi;
+    float v = lo + (hi - lo) * u;
     return v > hi ? hi : v;
 }
 

@@ -24,7 +24,28 @@ ObjectRef::ObjectRef(const GameObject* o) {
     generation_ = o->generation_;
 }
 
-GameObject* ObjectRef::get() const { return world_ ? world_->resolve(index_, generation_) : nullptr; }
+namespace {
+// Worlds that exist now. A link whose world is gone must not reach through its pointer, and a new
+// world may take the old one's address, so object generations are unique across all worlds too.
+std::vector<const World*>& liveWorlds() {
+    static std::vector<const World*> worlds;
+    return worlds;
+}
+bool isLiveWorld(const World* w) {
+    for (const World* l : liveWorlds())
+        if (l == w) return true;
+    return false;
+}
+std::uint32_t nextGeneration() {
+    static std::uint32_t counter = 0;
+    if (++counter == 0) ++counter;
+    return counter;
+}
+}  // namespace
+
+GameObject* ObjectRef::get() const {
+    return world_ && isLiveWorld(world_) ? world_->resolve(index_, generation_) : nullptr;
+}
 
 void LinkBase::setBase(Component* c) {
     component = c;
@@ -195,7 +216,7 @@ void GameObject::attach(std::unique_ptr<Component> component, unsigned stepMask)
 
 // ---- World: objects ------------------------------------------------------------------------
 
-World::World(Engine& engine) : engine_(engine) {}
+World::World(Engine& engine) : engine_(engine) { liveWorlds().push_back(this); }
 
 World::~World() {
     // Removal hooks still run (a behaviour may save its state when its object goes), and every
@@ -204,6 +225,8 @@ World::~World() {
     processRemovals();
     systems_.clear();
     while (!systemOrder_.empty()) systemOrder_.pop_back();
+    auto& live = liveWorlds();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 GameObject& World::create(std::string name, GameObject* parent) {
@@ -217,6 +240,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
     }
     Slot& slot = slots_[index];
     slot.object.reset(new GameObject(*this));
+    slot.generation = nextGeneration();
     GameObject& o = *slot.object;
     o.index_ = index;
     o.generation_ = slot.generation;
@@ -486,6 +510,7 @@ void World::frame(float unscaledSeconds) {
     t.time += scaled;
     t.deltaTime = scaled;
     ++t.frameCount;
+    routineClock_ += scaled;
 
     runPendingStarts();
 
@@ -539,7 +564,7 @@ bool killRunning = false;
 
 void World::advanceRoutine(RoutineEntry& e) {
     auto& p = e.handle.promise();
-    if (p.wait == Routine::promise_type::Wait::Seconds) p.resumeAt = static_cast<double>(engine_.time.time) + p.seconds;
+    if (p.wait == Routine::promise_type::Wait::Seconds) p.resumeAt = routineClock_ + p.seconds;
     else if (p.wait == Routine::promise_type::Wait::Frame) p.resumeFrame = engine_.time.frameCount + 1;
     p.scheduled = true;
 }
@@ -585,7 +610,7 @@ void World::stopRoutines(const Behaviour* owner, const GameObject* ownerObject) 
 void World::endRoutinesOf(const GameObject& o) { stopRoutines(nullptr, &o); }
 
 void World::resumeRoutines() {
-    const double now = engine_.time.time;
+    const double now = routineClock_;
     const auto frame = engine_.time.frameCount;
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -114,7 +114,11 @@ public:
     GameObject* resolve(std::uint32_t index, std::uint32_t generation) const;
 
     // Routines waiting in this world (for tests).
-    std::size_t routineCount() const { return routines_.size(); }
+    std::size_t routineCount() const {
+        std::size_t n = 0;
+        for (const auto& e : routines_) n += e.handle ? 1 : 0;  // ended ones wait to be swept
+        return n;
+    }
 
 private:
     friend class GameObject;
@@ -165,6 +169,9 @@ private:
     std::unordered_map<std::type_index, WorldSystem*> systems_;
     std::vector<std::unique_ptr<WorldSystem>> systemOrder_;
     float physicsAccumulator_ = 0;
+    // Scaled seconds summed in double: routine waits compare against it, so a float clock's
+    // rounding does not make a wait of N frames' worth of time resume a frame late.
+    double routineClock_ = 0;
 };
 
 }  // namespace rs

@@ -184,8 +184,11 @@ struct SceneLoader::Impl {
 
     GameObject& build(const json& spec, GameObject* parent, const std::string& file, const Scope* scope) {
         if (!spec.is_object()) fail(file, parent ? parent->path() : "<root>", "", "an object must be a JSON object");
-        std::string localId = spec.value("id", std::string());
+        // Types are checked before reading, so a bad id or name is reported rather than thrown by the parser.
         if (spec.contains("id") && !spec["id"].is_string()) fail(file, "<" + spec["id"].dump() + ">", "id", "must be a text");
+        std::string localId = spec.value("id", std::string());
+        if (spec.contains("name") && !spec["name"].is_string())
+            fail(file, (parent ? parent->path() + "/" : std::string()) + localId, "name", "must be a text");
 
         GameObject* made = nullptr;
         if (spec.contains("prefab")) {

@@ -1,0 +1,308 @@
+// The driver: tokenizing, script results and line numbers, driver paths on a fixture scene run
+// through a GameHost, and a determinism check of two seeded runs.
+#include "engine/driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/driver/DriverPath.h"
+#include "engine/host/GameHost.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Widgets.h"
+#include "tests/support/TestTypes.h"
+
+namespace rs {
+namespace {
+
+using fixture::TestRecorder;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(DriverTokenize, SplitsWordsAndKeepsQuotedBlanksAndEscapes) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"wait 1", {"wait", "1"}},
+        {"  key-set\tMoney  int 5 \r", {"key-set", "Money", "int", "5"}},
+        {R"(text-expect HUD/Label "1,234 TL")", {"text-expect", "HUD/Label", "1,234 TL"}},
+        {R"(log-expect "say \"hi\" now")", {"log-expect", "say \"hi\" now"}},
+        {R"(log-expect "back\\slash")", {"log-expect", "back\\slash"}},
+        {R"(text-expect X "")", {"text-expect", "X", ""}},
+        {R"(text-expect "Station/Pump 1" "two  blanks")", {"text-expect", "Station/Pump 1", "two  blanks"}},
+        {"", {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        Driver::Args out{"left over"};
+        EXPECT_TRUE(Driver::tokenize(k.line, out));
+        EXPECT_EQ(out, k.words);
+    }
+}
+
+TEST(DriverTokenize, RefusesAnUnterminatedQuote) {
+    for (const char* line : {R"(text-expect X "open)", R"(log-expect ")", R"(log-expect "ends in a backslash\")"}) {
+        SCOPED_TRACE(line);
+        Driver::Args out;
+        EXPECT_FALSE(Driver::tokenize(line, out));
+    }
+}
+
+// Station/Pump 1 and Pump 2 (with a Nozzle) carry recorders, an inactive Office another, and a
+// template a last one; the HUD has a hidden and a shown button bound to TestRecorder.Poke.
+constexpr const char* kPathScene = R"({"objects": [
+  {"id": "station", "name": "Station", "children": [
+    {"id": "pump1", "name": "Pump 1", "tag": "Pump",
+     "components": [{"type": "TestRecorder", "count": 1, "note": "first", "other": "pump2",
+                     "targets": ["pump2", "office"], "peers": ["pump2"]}]},
+    {"id": "pump2", "name": "Pump 2", "tag": "Pump", "components": [{"type": "TestRecorder", "count": 2, "flag": true}],
+     "children": [{"id": "nozzle", "name": "Nozzle",
+                   "components": [{"type": "TestNeedsLinks", "target": "pump1", "recorder": "pump1"}]}]}
+  ]},
+  {"id": "tpl", "name": "Template", "active": false, "template": true,
+   "components": [{"type": "TestRecorder", "count": 99}]},
+  {"id": "office", "name": "Office", "active": false, "components": [{"type": "TestRecorder", "count": 3}]},
+  {"id": "hud", "name": "HUD", "components": [{"type": "Canvas"}], "children": [
+    {"id": "hidden", "name": "Hidden", "active": false,
+     "components": [{"type": "Button", "target": "pump1", "operation": "TestRecorder.Poke", "text": "Hidden"}]},
+    {"id": "shown", "name": "Shown",
+     "components": [{"type": "Button", "target": "pump2", "operation": "TestRecorder.Poke", "text": "Go"}]}
+  ]}
+]})";
+
+class DriverOnScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture::registerTestTypes();
+        assets.write("scenes/paths.json", kPathScene);
+        host.start();
+    }
+    Engine engine;
+    fixture::TempAssets assets;
+    GameHost host{engine, assets.dir().string(), "scenes/paths.json"};
+};
+
+TEST_F(DriverOnScene, ResolvesPathsInTheGamesVocabulary) {
+    struct Case {
+        const char* path;
+        const char* object;  // path of the object reached, or nullptr for a failure
+        const char* value;   // the value field's reading, or the error's gist
+    };
+    const Case cases[] = {
+        {"@TestRecorder", "Station/Pump 1", ""},
+        {"@TestRecorder#2", "Station/Pump 2", ""},
+        {"@TestRecorder#3", "Office", ""},
+        {"@TestRecorder#4", nullptr, "TestRecorder"},
+        {"@NoSuchClass", nullptr, "NoSuchClass"},
+        {"Station/Pump 2/Nozzle", "Station/Pump 2/Nozzle", ""},
+        {"Station/*/Nozzle", "Station/Pump 2/Nozzle", ""},
+        {"*/Pump 2", "Station/Pump 2", ""},
+        {"Station/*", "Station/Pump 1", ""},
+        {"Station/Nowhere", nullptr, "Station/Nowhere"},
+        {"=TestRecorder.Poke", "HUD/Shown", ""},
+        {"=TestRecorder.Nothing", nullptr, "TestRecorder.Nothing"},
+        {"=TestRecorder.Poke.text", "HUD/Shown", "Go"},
+        {"@TestRecorder.count", "Station/Pump 1", "1"},
+        {"@TestRecorder.note", "Station/Pump 1", "first"},
+        {"@TestRecorder#2.flag", "Station/Pump 2", "true"},
+        {"@TestRecorder.other.count", "Station/Pump 2", "2"},
+        {"@TestRecorder.targets[1].count", "Office", "3"},
+        {"@TestRecorder.peers[0].flag", "Station/Pump 2", "true"},
+        {"@TestRecorder.targets[2]", nullptr, "[2]"},
+        {"@TestRecorder.targets", nullptr, "index"},
+        {"@TestRecorder.count[0]", nullptr, "[0]"},
+        {"@TestRecorder.nope", nullptr, "nope"},
+        {"Station>TestNeedsLinks", "Station/Pump 2/Nozzle", ""},
+        {"Station>TestNeedsLinks.recorder.note", "Station/Pump 1", "first"},
+        {"Station/Pump 2>TestRecorder.count", "Station/Pump 2", "2"},
+        {"HUD>TestRecorder", nullptr, "TestRecorder"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.path);
+        std::string error;
+        auto t = resolvePath(host.world(), k.path, error);
+        if (!k.object) {
+            EXPECT_FALSE(t.has_value());
+            EXPECT_NE(error.find(k.value), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_TRUE(t.has_value()) << error;
+        ASSERT_NE(t->object, nullptr);
+        EXPECT_EQ(t->object->path(), k.object);
+        std::string reading;
+        switch (t->kind) {
+            case PathTarget::Kind::None: break;
+            case PathTarget::Kind::Bool: reading = t->boolValue ? "true" : "false"; break;
+            case PathTarget::Kind::Number: reading = std::to_string(static_cast<int>(t->number)); break;
+            case PathTarget::Kind::Text: reading = t->text; break;
+        }
+        EXPECT_EQ(reading, k.value);
+    }
+}
+
+TEST_F(DriverOnScene, FindsOnlyShownButtons) {
+    World& w = host.world();
+    w.findByPath("HUD/Hidden")->setActive(true);
+    std::string error;
+    EXPECT_EQ(resolvePath(w, "=TestRecorder.Poke", error)->object->path(), "HUD/Hidden")
+        << "the first shown in scene order";
+    w.findByPath("HUD/Hidden")->setActive(false);
+    w.findByPath("HUD/Shown")->get<Button>()->setEnabled(false);
+    EXPECT_FALSE(resolvePath(w, "=TestRecorder.Poke", error)) << "a disabled button is not shown";
+    w.findByPath("HUD/Shown")->get<Button>()->setEnabled(true);
+    w.findByPath("HUD")->setActive(false);
+    EXPECT_FALSE(resolvePath(w, "=TestRecorder.Poke", error)) << "nor one below a switched-off canvas";
+}
+
+TEST_F(DriverOnScene, ReportsEachLineAndEndsWithTheTotals) {
+    const std::string script =
+        "# a comment and a blank line are not counted\n"
+        "\n"
+        "field-expect @TestRecorder.count 1\n"
+        "call @TestRecorder TestRecorder.Add 4\n"
+        "field-expect @TestRecorder.count 5\n"
+        "press =TestRecorder.Poke\n"
+        "field-expect \"Station/Pump 2.count\" 3\n"
+        "text-expect HUD/Shown \"Go\"\n"
+        "active-expect Office false\n"
+        "count-expect Pump 2\n"
+        "jump-around 3\n"
+        "text-expect HUD/Shown \"Go\n"
+        "field-expect @TestRecorder.count 6\n"
+        "call @TestRecorder TestRecorder.Add many\n"
+        "press HUD/Hidden\n"
+        "wait 0.5\n";
+    std::ostringstream out;
+    Driver driver(host, kFrame, out);
+    const int failed = driver.run(script);
+    EXPECT_EQ(failed, 5);
+    EXPECT_EQ(driver.passed(), 9);
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 15u) << out.str();
+    EXPECT_EQ(lines.back(), "9 passed, 5 failed");
+    for (int n : {3, 4, 5, 6, 7, 8, 9, 10, 16})
+        EXPECT_EQ(out.str().find("FAIL " + std::to_string(n) + ":"), std::string::npos) << n;
+    for (int n : {11, 12, 13, 14, 15})
+        EXPECT_NE(out.str().find("FAIL " + std::to_string(n) + ":"), std::string::npos) << n;
+    EXPECT_NE(out.str().find("FAIL 11: jump-around 3  -- unknown command jump-around"), std::string::npos);
+    EXPECT_NE(out.str().find("FAIL 12: "), std::string::npos);
+    EXPECT_NE(out.str().find("does not parse"), std::string::npos);
+    EXPECT_NE(out.str().find("not shown"), std::string::npos);
+    EXPECT_NEAR(engine.time.time, 0.5f, 1e-4f) << "wait ran half a second of frames";
+}
+
+TEST_F(DriverOnScene, ReloadStartsTheSceneAfreshAndKeepsTheStore) {
+    ObjectRef oldPump(host.world().findByPath("Station/Pump 1"));
+    std::ostringstream out;
+    Driver driver(host, kFrame, out);
+    EXPECT_EQ(driver.run("call @TestRecorder TestRecorder.Add 4\n"
+                         "key-set Visits int 3\n"
+                         "wait 0.1\n"
+                         "reload\n"
+                         "field-expect @TestRecorder.count 1\n"
+                         "key-expect Visits 3\n"
+                         "log-expect \"Scene reloaded\"\n"),
+              0)
+        << out.str();
+    EXPECT_EQ(host.reloadCount(), 1);
+    EXPECT_EQ(oldPump.get(), nullptr) << "a link into the old scene reads as empty";
+    EXPECT_NE(host.world().findByPath("Station/Pump 1"), nullptr);
+
+    host.world().requestReload();
+    host.frame(kFrame);
+    EXPECT_EQ(host.reloadCount(), 2) << "a reload the game asks for happens right after the frame";
+    EXPECT_FALSE(host.world().reloadRequested());
+}
+
+// Moves about at random each frame and step, and now and then copies the template or removes
+// a copy, so the end state depends on every draw.
+class TestWanderer : public Behaviour {
+    RS_COMPONENT(TestWanderer)
+public:
+    ObjectRef templateObject;
+    float reach = 1;
+    std::vector<ObjectRef> copies;
+
+    void onFrame() override {
+        Vec3 step{random().range(-reach, reach), 0, random().range(-reach, reach)};
+        object().setPosition(object().position() + step * time().deltaTime);
+        if (GameObject* tpl = templateObject.get(); tpl && random().range(0, 20) == 0) {
+            GameObject& c = world().copy(*tpl, object().position(), Quat::euler({0, random().range(0.0f, 360.0f), 0}));
+            c.setActive(true);
+            copies.push_back(&c);
+        }
+        if (!copies.empty() && random().range(0, 30) == 0) {
+            const int i = random().range(0, static_cast<int>(copies.size()));
+            if (GameObject* c = copies[static_cast<std::size_t>(i)].get()) c->remove();
+            copies.erase(copies.begin() + i);
+        }
+    }
+    void onPhysicsStep() override { object().rotateLocal({0, 1, 0}, random().range(-5.0f, 5.0f)); }
+};
+
+constexpr const char* kWanderScene = R"({"objects": [
+  {"id": "a", "name": "A", "components": [{"type": "TestWanderer", "templateObject": "tpl", "reach": 2}]},
+  {"id": "b", "name": "B", "position": [5, 0, 0], "components": [{"type": "TestWanderer", "reach": 0.5}]},
+  {"id": "tpl", "name": "Crate", "active": false, "template": true,
+   "components": [{"type": "TestWanderer", "reach": 3}, {"type": "TestRecorder", "count": 1}]}
+]})";
+
+// Positions and rotations of every object, in scene order, plus the number of objects.
+std::uint64_t stateHash(const World& world) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    world.forEachObject([&](GameObject& o) {
+        for (char ch : o.path()) mix(static_cast<unsigned char>(ch));
+        const Vec3 p = o.position();
+        const Quat q = o.rotation();
+        for (float f : {p.x, p.y, p.z, q.w, q.x, q.y, q.z}) mix(std::bit_cast<std::uint32_t>(f));
+        mix(o.activeInHierarchy());
+        if (auto* w = o.get<TestWanderer>()) mix(w->copies.size());
+    });
+    mix(world.objectCount());
+    return h;
+}
+
+std::uint64_t runSeeded(std::uint64_t seed, int frames, std::size_t* objects = nullptr) {
+    static const bool registered = [] {
+        fixture::registerTestTypes();
+        TypeRegistry::instance()
+            .add<TestWanderer>()
+            .field("templateObject", &TestWanderer::templateObject)
+            .field("reach", &TestWanderer::reach);
+        return true;
+    }();
+    (void)registered;
+    fixture::TempAssets assets;
+    assets.write("scenes/wander.json", kWanderScene);
+    Engine engine;
+    engine.random.reseed(seed);
+    GameHost host(engine, assets.dir().string(), "scenes/wander.json");
+    host.start();
+    for (int i = 0; i < frames; ++i) host.frame(kFrame);
+    if (objects) *objects = host.world().objectCount();
+    return stateHash(host.world());
+}
+
+TEST(DriverDeterminism, TwoRunsWithTheSameSeedEndInTheSameState) {
+    std::size_t objects = 0;
+    const std::uint64_t first = runSeeded(7, 600, &objects);
+    EXPECT_GT(objects, 4u) << "the run should have made copies";
+    EXPECT_EQ(runSeeded(7, 600), first);
+    EXPECT_NE(runSeeded(8, 600), first) << "the hash does not depend on the seed";
+}
+
+}  // namespace
+}  // namespace rs
