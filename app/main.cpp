@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/host/GameHost.h"
+#include "engine/host/WindowedRunner.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameTypes.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     bool seedGiven = false;
     std::string saveDir, driveFile, assets = defaultAssets(), scene = "scenes/station.json";
     bool freshSave = false;
+    std::string screenshotFile;
+    double screenshotAt = 3;
     cli.add_flag("--headless", headless, "run without window or sound at a fixed 1/60 s frame time");
     cli.add_option("--seconds", seconds, "stop after this much game time (headless)");
     cli.add_option("--seed", seed, "seed of the random generator")->each([&](const std::string&) { seedGiven = true; });
@@ -47,16 +50,12 @@ int main(int argc, char** argv) {
     cli.add_option("--drive", driveFile, "run a driver script and exit with its result");
     cli.add_option("--assets", assets, "assets directory");
     cli.add_option("--scene", scene, "scene file inside the assets directory");
+    cli.add_option("--screenshot", screenshotFile, "write a PNG of the frame at --at seconds of game time and exit");
+    cli.add_option("--at", screenshotAt, "game time of the --screenshot frame (default 3)");
     CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-
-    if (!headless) {
-        std::cerr << "roadside: the window is not available in this build yet; running headless.\n"
-                     "          Run `roadside --headless --seconds N` for a timed run.\n";
-        headless = true;
-    }
 
     game::registerGameTypes();
 
@@ -73,6 +72,7 @@ int main(int argc, char** argv) {
     rs::GameHost host(engine, assets, scene);
     constexpr float kFrame = 1.0f / 60.0f;
     try {
+        std::string script;
         if (!driveFile.empty()) {
             std::ifstream in(driveFile);
             if (!in) {
@@ -81,13 +81,44 @@ int main(int argc, char** argv) {
             }
             std::stringstream ss;
             ss << in.rdbuf();
+            script = ss.str();
             rs::log::setConsoleLevel(rs::LogLevel::Warn);
-            rs::Driver driver(host, kFrame, std::cout);
-            int failed = driver.run(ss.str());
-            return failed == 0 ? 0 : 1;
         }
-        host.start();
-        while (!quitRequested && (seconds < 0 || engine.time.time < seconds)) host.frame(kFrame);
+        if (headless) {
+            if (!driveFile.empty()) {
+                rs::Driver driver(host, kFrame, std::cout);
+                return driver.run(script) == 0 ? 0 : 1;
+            }
+            host.start();
+            while (!quitRequested && !engine.quitRequested && (seconds < 0 || engine.time.time < seconds)) host.frame(kFrame);
+            return 0;
+        }
+
+        rs::WindowedRunnerOptions options;
+        // Scripts and screenshots step the game at the fixed frame time, as headless runs do.
+        if (!driveFile.empty() || !screenshotFile.empty()) options.fixedFrameTime = kFrame;
+        std::string error;
+        auto runner = rs::WindowedRunner::open(host, options, error);
+        if (!runner) {
+            std::cerr << "roadside: cannot open the game window: " << error << "\n"
+                      << "          Without a display, run `roadside --headless` (add --seconds N or --drive FILE).\n";
+            return 4;
+        }
+        if (!driveFile.empty()) {
+            rs::Driver driver(host, kFrame, std::cout);
+            driver.setPresenter([&](float dt) { runner->present(dt); });
+            driver.addCommand("screenshot", [&](const rs::Driver::Args& a) -> rs::Driver::Result {
+                if (a.size() != 2) return {false, "usage: screenshot FILE"};
+                return runner->screenshot(a[1]) ? rs::Driver::Result{true, ""} : rs::Driver::Result{false, "could not write " + a[1]};
+            });
+            return driver.run(script) == 0 ? 0 : 1;
+        }
+        if (!screenshotFile.empty()) {
+            host.start();
+            while (engine.time.time < screenshotAt && !runner->closeRequested()) runner->frame();
+            return runner->screenshot(screenshotFile) ? 0 : 5;
+        }
+        runner->run([&] { return !quitRequested; });
     } catch (const rs::SceneError& e) {
         std::cerr << "roadside: bad scene data: " << e.what() << "\n";
         return 3;

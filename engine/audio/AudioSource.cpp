@@ -1,6 +1,7 @@
 // Play state of sound sources, kept by the engine so it is the same with or without a device.
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -22,6 +23,7 @@ void AudioSource::play() {
 
 void AudioSource::playOneShot() {
     // A one-shot plays over whatever the source plays; the state records it as playing too.
+    ++oneShotCount_;
     play();
 }
 
@@ -38,6 +40,11 @@ void AudioSource::componentCreated() {}
 void AudioSource::componentLive(bool live) {
     if (live && playOnAwake) play();
     if (!live) playing_ = false;
+    if (auto* audio = world().system<AudioSystem>()) audio->sourceLive(*this, live);
+}
+
+void AudioSource::componentRemoved() {
+    if (auto* audio = world().system<AudioSystem>()) audio->sourceLive(*this, false);
 }
 
 }  // namespace rs

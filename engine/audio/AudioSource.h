@@ -1,5 +1,6 @@
 // A sound source. The play state is kept here, so headless runs and tests see what plays; the
-// audio module, when a device exists, mirrors it to real sound. World sources are positional.
+// audio module (AudioSystem), when a device exists, mirrors it to real sound after each frame.
+// World sources are positional. Owned by its object like every component.
 #pragma once
 
 #include <string>
@@ -24,6 +25,7 @@ public:
     // A looping source plays until stopped; others end after their clip's length.
     bool isPlaying() const;
     int playCount() const { return playCount_; }  // every play or one-shot since creation
+    int oneShotCount() const { return oneShotCount_; }  // the one-shots among them
     double startedAt() const { return startedAt_; }
 
     // Seconds of a clip, provided by the audio module (1 s when unknown).
@@ -34,11 +36,15 @@ public:
 protected:
     void componentCreated() override;
     void componentLive(bool live) override;
+    void componentRemoved() override;
 
 private:
+    friend class AudioSystem;
     bool playing_ = false;
     double startedAt_ = 0;
     int playCount_ = 0;
+    int oneShotCount_ = 0;
+    int slot_ = -1;  // place in the world's AudioSystem while taking part
 };
 
 }  // namespace rs

@@ -12,6 +12,7 @@
 namespace rs {
 
 class KeyStore;
+class Platform;
 class World;
 
 struct Engine {
@@ -22,6 +23,7 @@ struct Engine {
     bool quitRequested = false;  // the game asked to quit; the host ends after this frame
     int targetFrameRate = -1;    // frames per second the game asks for; -1: the platform's choice
     std::string assetsDir;  // root of assets/, with a trailing slash
+    std::unique_ptr<Platform> platform;  // reachability, web addresses, settings; made here
 
     Engine();
     ~Engine();

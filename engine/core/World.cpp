@@ -6,13 +6,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace rs {
 
 // ---- Engine --------------------------------------------------------------------------------
 
-Engine::Engine() : store(KeyStore::inMemory()) {}
+Engine::Engine() : store(KeyStore::inMemory()), platform(std::make_unique<Platform>(*this)) {}
 Engine::~Engine() = default;
 
 // ---- Links ---------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/driver/DriverPath.h"
 #include "engine/host/GameHost.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Text3D.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 
 namespace rs {
@@ -198,7 +200,7 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
         const int frames = static_cast<int>(std::ceil(s / frameSeconds_ - 1e-6));
         Result last = execute(inner);
         for (int f = 0; f < frames && !last.ok; ++f) {
-            host_.frame(frameSeconds_);
+            stepFrame();
             last = execute(inner);
         }
         if (!last.ok) return fail("still not after " + a[1] + " s: " + last.message);
@@ -319,7 +321,7 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
         return numberMatches(n, a[2], why) ? ok() : fail(why);
     };
 
-    commands_["press"] = [resolve](const Args& a) {
+    commands_["press"] = [this, resolve](const Args& a) {
         if (a.size() != 2) return fail("usage: press PATH");
         PathTarget t;
         Result r;
@@ -329,7 +331,28 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
         if (!b) return fail("no button at or below " + t.object->path());
         if (!isShown(*b)) return fail("the button " + b->object().path() + " is not shown");
         if (!b->interactable) return fail("the button " + b->object().path() + " is not interactable");
-        return b->invoke() ? ok() : fail("the button's operation could not be called");
+        // A real tap at the button's centre, through the event system.
+        World& w = host_.world();
+        UiSystem* ui = w.system<UiSystem>();
+        Input* input = w.system<Input>();
+        if (!ui || !input) return fail("no event system in this world");
+        ui->layout();
+        if (!b->laidOut) return fail("the button " + b->object().path() + " is not on screen");
+        const float x = b->screenRect.x + b->screenRect.w * 0.5f;
+        const float y = b->screenRect.y + b->screenRect.h * 0.5f;
+        Widget* top = ui->topTargetAt(x, y);
+        if (top != b) return fail("something else is on top of the button: " + (top ? top->object().path() : std::string("nothing")));
+        constexpr int kDriverFinger = 77;
+        ObjectRef buttonObject(&b->object());
+        const int before = b->pressCount();
+        input->injectTouch(kDriverFinger, TouchPhase::Began, x, y);
+        stepFrame();
+        if (Input* again = host_.world().system<Input>()) again->injectTouch(kDriverFinger, TouchPhase::Ended, x, y);
+        stepFrame();
+        // The tap may have reloaded the scene or removed the button; either means it was taken.
+        Button* after = buttonObject ? buttonObject->get<Button>() : nullptr;
+        if (after && after == b && b->pressCount() == before) return fail("the tap did not reach the button");
+        return ok();
     };
 
     commands_["type"] = [resolve](const Args& a) {
@@ -351,6 +374,9 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
         }
         return ok();
     };
+
+    // The window replaces this; headless runs have no picture to write.
+    commands_["screenshot"] = [](const Args&) { return fail("screenshots need the window (run without --headless)"); };
 
     commands_["look"] = [this, resolve](const Args& a) {
         if (a.size() < 2 || a.size() > 3) return fail("usage: look PATH [DISTANCE]");
@@ -449,13 +475,18 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
             Vec3 flat{pos.x - b->position().x, 0, pos.z - b->position().z};
             if (flat.lengthSquared() > 1e-8f) b->setRotation(Quat::lookRotation(flat));
             b->setPosition(pos);
-            host_.frame(frameSeconds_);
+            stepFrame();
         }
         return next >= path.size() ? ok() : fail("did not arrive in time");
     };
 }
 
 void Driver::addCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
+
+void Driver::stepFrame() {
+    host_.frame(frameSeconds_);
+    if (presenter_) presenter_(frameSeconds_);
+}
 
 void Driver::ensureStarted() {
     if (!host_.started()) host_.start();
@@ -464,7 +495,7 @@ void Driver::ensureStarted() {
 void Driver::runFrames(float seconds) {
     ensureStarted();
     const int frames = static_cast<int>(std::lround(seconds / frameSeconds_));
-    for (int i = 0; i < frames; ++i) host_.frame(frameSeconds_);
+    for (int i = 0; i < frames; ++i) stepFrame();
 }
 
 bool Driver::tokenize(const std::string& line, Args& out) {

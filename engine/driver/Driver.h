@@ -59,16 +59,20 @@ public:
 
     // Runs frames for `seconds` of the fixed frame time (starting the scene first if needed).
     void runFrames(float seconds);
+    // Called after every frame the driver runs (a window draws and shows it).
+    void setPresenter(std::function<void(float)> presenter) { presenter_ = std::move(presenter); }
 
 private:
     Result execute(const Args& args);
     void ensureStarted();
+    void stepFrame();
 
     GameHost& host_;
     float frameSeconds_;
     std::ostream& out_;
     std::map<std::string, Handler> commands_;
     int passed_ = 0, failed_ = 0;
+    std::function<void(float)> presenter_;
 };
 
 }  // namespace rs

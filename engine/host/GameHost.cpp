@@ -1,14 +1,19 @@
 #include "engine/host/GameHost.h"
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/KeyStore.h"
+#include "engine/ui/UiSystem.h"
 
 namespace rs {
 
 GameHost::GameHost(Engine& engine, std::string assetsDir, std::string sceneFile)
-    : engine_(engine), loader_(std::move(assetsDir)), sceneFile_(std::move(sceneFile)) {
+    : engine_(engine), loader_(std::move(assetsDir)), sceneFile_(std::move(sceneFile)),
+      audio_(AudioDevice::open(engine.headless)) {
     engine_.assetsDir = loader_.assetsDir();
 }
 
@@ -17,15 +22,19 @@ GameHost::~GameHost() {
     if (engine_.store) engine_.store->flush();
 }
 
-std::unique_ptr<World> GameHost::makeWorld(Engine& engine) {
+std::unique_ptr<World> GameHost::makeWorld(Engine& engine, AudioDevice* audio) {
+    static std::unique_ptr<AudioDevice> silent = AudioDevice::open(true);
     auto world = std::make_unique<World>(engine);
     world->addSystem(std::make_unique<NavWorld>(*world));
     world->addSystem(std::make_unique<PhysicsWorld>(*world));
+    world->addSystem(std::make_unique<Input>(*world));
+    world->addSystem(std::make_unique<UiSystem>(*world));
+    world->addSystem(std::make_unique<AudioSystem>(*world, audio ? *audio : *silent));
     return world;
 }
 
 void GameHost::start() {
-    auto world = makeWorld(engine_);
+    auto world = makeWorld(engine_, audio_.get());
     loader_.load(*world, sceneFile_);
     world_ = std::move(world);
 }
@@ -41,7 +50,7 @@ void GameHost::reload() {
     // store is committed, then the fresh copy loads.
     world_.reset();
     if (engine_.store) engine_.store->flush();
-    auto world = makeWorld(engine_);
+    auto world = makeWorld(engine_, audio_.get());
     loader_.load(*world, sceneFile_);
     world_ = std::move(world);
     ++reloads_;

@@ -11,6 +11,8 @@
 
 namespace rs {
 
+class AudioDevice;
+
 class GameHost {
 public:
     // `assetsDir` holds scenes/ and prefabs/; `sceneFile` is relative to it.
@@ -30,13 +32,15 @@ public:
     World& world() { return *world_; }
     Engine& engine() { return engine_; }
 
-    // A World with the engine modules (navigation, physics) in their step order.
-    static std::unique_ptr<World> makeWorld(Engine& engine);
+    // A World with the engine modules in their step order: navigation, physics, input, ui,
+    // audio. Without a device, sound goes to a silent one shared by the process.
+    static std::unique_ptr<World> makeWorld(Engine& engine, AudioDevice* audio = nullptr);
 
 private:
     Engine& engine_;
     SceneLoader loader_;
     std::string sceneFile_;
+    std::unique_ptr<AudioDevice> audio_;  // outlives every world it plays for
     std::unique_ptr<World> world_;
     int reloads_ = 0;
 };

@@ -1,5 +1,7 @@
 // World-space text (status texts over cars, signs). The renderer draws `text` in `color`, centred
-// on the object and facing the camera when `billboard` is set. Switching the component off hides it.
+// on the object and facing the camera when `billboard` is set. Without it the text lies in the
+// object's x/y plane and reads left to right from either side. Lines are split at '\n'.
+// Switching the component off hides it.
 #pragma once
 
 #include <string>

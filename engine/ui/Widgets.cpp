@@ -43,7 +43,10 @@ bool callBound(const ObjectRef& target, const std::string& operation, const std:
 
 }  // namespace
 
-bool Button::invoke() const { return callBound(target, operation, argument, "Button " + object().path()); }
+bool Button::invoke() const {
+    ++pressCount_;
+    return callBound(target, operation, argument, "Button " + object().path());
+}
 
 void Slider::setValueFromUser(float v) {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

@@ -83,6 +83,11 @@ public:
     // Calls the bound operation. Returns false (and logs) when the target or the class or the
     // operation is missing.
     bool invoke() const;
+    // How many times invoke() ran (taps, the driver).
+    int pressCount() const { return pressCount_; }
+
+private:
+    mutable int pressCount_ = 0;
 };
 
 class Slider : public Widget {

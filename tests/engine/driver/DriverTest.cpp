@@ -197,7 +197,9 @@ TEST_F(DriverOnScene, ReportsEachLineAndEndsWithTheTotals) {
     EXPECT_NE(out.str().find("FAIL 12: "), std::string::npos);
     EXPECT_NE(out.str().find("does not parse"), std::string::npos);
     EXPECT_NE(out.str().find("not shown"), std::string::npos);
-    EXPECT_NEAR(engine.time.time, 0.5f, 1e-4f) << "wait ran half a second of frames";
+    // The press is a real tap (finger down in one frame, up in the next): two frames, then the
+    // half second of the wait.
+    EXPECT_NEAR(engine.time.time, 0.5f + 2 * kFrame, 1e-4f) << "wait ran half a second of frames";
 }
 
 TEST_F(DriverOnScene, ReloadStartsTheSceneAfreshAndKeepsTheStore) {

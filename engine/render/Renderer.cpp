@@ -1,0 +1,789 @@
+// OpenGL drawing of meshes, 3D text and particles into a scaled offscreen target.
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SceneWalk.h"
+#include "engine/render/Text3D.h"
+#include "engine/render/View.h"
+
+namespace rs {
+
+namespace {
+
+// Shader bodies use the subset common to GLSL 3.30 core and GLSL ES 3.00; only the first line
+// differs.
+const char* kHeaderGl = "#version 330 core\n";
+const char* kHeaderGles = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+
+const char* kMeshVs = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = uNormalMat * aNormal;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kMeshFs = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform int uEmissive;
+uniform int uTwoSided;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform int uPointCount;
+uniform vec4 uPointPos[8];
+uniform vec3 uPointColor[8];
+uniform vec3 uFog;
+uniform vec3 uFogColor;
+layout(location = 0) out vec4 outColor;
+void main() {
+    vec3 c = uColor.rgb;
+    vec3 toEye = uEye - vWorld;
+    if (uEmissive == 0) {
+        vec3 n = normalize(vNormal);
+        if (uTwoSided == 1 && dot(n, toEye) < 0.0) n = -n;
+        vec3 light = uAmbient * (0.6 + 0.4 * (0.5 + 0.5 * n.y));
+        light += uSunColor * max(dot(n, -uSunDir), 0.0);
+        for (int i = 0; i < 8; ++i) {
+            if (i >= uPointCount) break;
+            vec3 d = uPointPos[i].xyz - vWorld;
+            float dist = length(d);
+            float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+            light += uPointColor[i] * (att * att) * max(dot(n, d / max(dist, 0.0001)), 0.0);
+        }
+        vec3 h = normalize(normalize(toEye) - uSunDir);
+        c = c * light + uSunColor * (pow(max(dot(n, h), 0.0), 40.0) * 0.12);
+    }
+    if (uFog.z > 0.5) {
+        float f = clamp((length(toEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        c = mix(c, uFogColor, f);
+    }
+    outColor = vec4(c, uColor.a);
+}
+)";
+
+// Text and particles: coloured quads; text samples the glyph atlas, particles are round.
+const char* kQuadVs = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kTextFs = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+layout(location = 0) out vec4 outColor;
+void main() {
+    float a = texture(uAtlas, vUv).r * vColor.a;
+    if (a < 0.02) discard;
+    outColor = vec4(vColor.rgb, a);
+}
+)";
+
+const char* kParticleFs = R"(
+in vec2 vUv;
+in vec4 vColor;
+layout(location = 0) out vec4 outColor;
+void main() {
+    float d = length(vUv);
+    if (d > 1.0) discard;
+    outColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.6, 1.0, d)));
+}
+)";
+
+GLuint compile(GLenum type, const std::string& source, std::string& error) {
+    GLuint s = glCreateShader(type);
+    const char* src = source.c_str();
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log - 1, nullptr, log);
+        error = std::string("shader does not compile: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint link(const char* header, const char* vs, const char* fs, std::string& error) {
+    GLuint v = compile(GL_VERTEX_SHADER, std::string(header) + vs, error);
+    if (!v) return 0;
+    GLuint f = compile(GL_FRAGMENT_SHADER, std::string(header) + fs, error);
+    if (!f) {
+        glDeleteShader(v);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p, sizeof log - 1, nullptr, log);
+        error = std::string("shaders do not link: ") + log;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    float radius = 0;
+
+    void upload(const MeshData& m) {
+        if (!vao) {
+            glGenVertexArrays(1, &vao);
+            glGenBuffers(1, &vbo);
+            glGenBuffers(1, &ibo);
+        }
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(float)), m.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        glBindVertexArray(0);
+        indexCount = static_cast<GLsizei>(m.indices.size());
+        radius = m.radius;
+    }
+    void release() {
+        if (!vao) return;
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+        vao = vbo = ibo = 0;
+    }
+};
+
+// A stream of coloured quads (text, particles) rebuilt each frame.
+struct QuadStream {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    std::vector<float> vertices;  // x, y, z, u, v, r, g, b, a
+    std::size_t indexCapacity = 0;
+
+    void init() {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        const GLsizei stride = 9 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        glBindVertexArray(0);
+        vertices.reserve(9 * 4 * 1024);
+    }
+    void release() {
+        if (!vao) return;
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+        vao = 0;
+    }
+    void clear() { vertices.clear(); }
+    std::size_t quads() const { return vertices.size() / 36; }
+    void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float u0, float v0, float u1, float v1, Color col) {
+        // a top-left, b top-right, c bottom-right, d bottom-left
+        const float q[36] = {a.x, a.y, a.z, u0, v0, col.r, col.g, col.b, col.a,
+                             b.x, b.y, b.z, u1, v0, col.r, col.g, col.b, col.a,
+                             c.x, c.y, c.z, u1, v1, col.r, col.g, col.b, col.a,
+                             d.x, d.y, d.z, u0, v1, col.r, col.g, col.b, col.a};
+        vertices.insert(vertices.end(), std::begin(q), std::end(q));
+    }
+    void draw() {
+        const std::size_t n = quads();
+        if (n == 0) return;
+        glBindVertexArray(vao);
+        if (n > indexCapacity) {
+            // Grows rarely (the index pattern is the same for every quad).
+            indexCapacity = std::max<std::size_t>(n, indexCapacity * 2);
+            std::vector<std::uint32_t> idx(indexCapacity * 6);
+            for (std::size_t q = 0; q < indexCapacity; ++q) {
+                const auto b = static_cast<std::uint32_t>(q * 4);
+                const std::uint32_t six[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+                std::copy(std::begin(six), std::end(six), idx.begin() + static_cast<std::ptrdiff_t>(q * 6));
+            }
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(), GL_STATIC_DRAW);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+    }
+};
+
+struct MeshUniforms {
+    GLint model, normalMat, viewProj, color, emissive, twoSided, sunDir, sunColor, ambient, eye, pointCount, pointPos,
+        pointColor, fog, fogColor;
+};
+
+// Upper 3x3 of the inverse transpose, column-major, for normals under non-uniform scale.
+// The cofactor matrix is the inverse transpose times the determinant; only its sign matters
+// for a normal (mirrored objects would otherwise light inside out).
+void normalMatrix(const Mat4& m, float out[9]) {
+    const float a = m.m[0], b = m.m[4], c = m.m[8];
+    const float d = m.m[1], e = m.m[5], f = m.m[9];
+    const float g = m.m[2], h = m.m[6], i = m.m[10];
+    const float co[3][3] = {{e * i - f * h, -(d * i - f * g), d * h - e * g},
+                            {-(b * i - c * h), a * i - c * g, -(a * h - b * g)},
+                            {b * f - c * e, -(a * f - c * d), a * e - b * d}};
+    const float det = a * co[0][0] + b * co[0][1] + c * co[0][2];
+    const float sign = det < 0 ? -1.0f : 1.0f;
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col) out[col * 3 + r] = co[r][col] * sign;
+}
+
+struct Plane {
+    float a, b, c, d;
+};
+
+// The six frustum planes of a view-projection matrix (pointing inwards).
+void frustumPlanes(const Mat4& vp, Plane out[6]) {
+    auto row = [&](int r, int c) { return vp.m[c * 4 + r]; };
+    for (int k = 0; k < 3; ++k) {
+        for (int s = 0; s < 2; ++s) {
+            const float sign = s == 0 ? 1.0f : -1.0f;
+            Plane p{row(3, 0) + sign * row(k, 0), row(3, 1) + sign * row(k, 1), row(3, 2) + sign * row(k, 2),
+                    row(3, 3) + sign * row(k, 3)};
+            const float len = std::sqrt(p.a * p.a + p.b * p.b + p.c * p.c);
+            if (len > 0) p = {p.a / len, p.b / len, p.c / len, p.d / len};
+            out[k * 2 + s] = p;
+        }
+    }
+}
+
+bool sphereVisible(const Plane planes[6], Vec3 c, float r) {
+    for (int i = 0; i < 6; ++i)
+        if (planes[i].a * c.x + planes[i].b * c.y + planes[i].c * c.z + planes[i].d < -r) return false;
+    return true;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    Options options;
+    GLuint meshProgram = 0, textProgram = 0, particleProgram = 0;
+    MeshUniforms mu{};
+    GLint textViewProj = -1, textAtlas = -1, particleViewProj = -1;
+    std::unordered_map<std::string, GpuMesh> primitives;
+
+    struct InlineMesh {
+        ObjectRef owner;
+        int version = 0;
+        std::size_t floats = 0;
+        GpuMesh mesh;
+    };
+    std::unordered_map<const MeshRenderer*, InlineMesh> inlineMeshes;
+    std::unordered_set<std::string> warnedMeshes;
+
+    FontAtlas font;
+    GLuint atlasTexture = 0;
+
+    GLuint fbo = 0, colorTex = 0, depthRb = 0;
+    int fboW = 0, fboH = 0;
+
+    QuadStream textQuads, particleQuads;
+
+    struct Item {
+        const MeshRenderer* renderer;
+        const GpuMesh* mesh;
+        Mat4 model;
+        float depth;
+        bool twoSided;
+    };
+    std::vector<Item> opaque, transparent;
+    struct PointLight {
+        Vec3 pos;
+        float range;
+        Vec3 color;
+        float distance;
+    };
+    std::vector<PointLight> points;
+    Stats stats;
+    std::uint64_t frames = 0;
+
+    ~Impl() {
+        for (auto& [name, m] : primitives) m.release();
+        for (auto& [r, m] : inlineMeshes) m.mesh.release();
+        textQuads.release();
+        particleQuads.release();
+        if (atlasTexture) glDeleteTextures(1, &atlasTexture);
+        releaseTarget();
+        for (GLuint p : {meshProgram, textProgram, particleProgram})
+            if (p) glDeleteProgram(p);
+    }
+
+    void releaseTarget() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (colorTex) glDeleteTextures(1, &colorTex);
+        if (depthRb) glDeleteRenderbuffers(1, &depthRb);
+        fbo = colorTex = depthRb = 0;
+        fboW = fboH = 0;
+    }
+
+    bool ensureTarget(int w, int h) {
+        if (fbo && w == fboW && h == fboH) return true;
+        releaseTarget();
+        glGenFramebuffers(1, &fbo);
+        glGenTextures(1, &colorTex);
+        glGenRenderbuffers(1, &depthRb);
+        glBindTexture(GL_TEXTURE_2D, colorTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb);
+        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!ok) {
+            log::error("renderer: the offscreen target of " + std::to_string(w) + " x " + std::to_string(h) + " is not complete");
+            releaseTarget();
+            return false;
+        }
+        fboW = w;
+        fboH = h;
+        return true;
+    }
+
+    const GpuMesh* meshFor(const MeshRenderer& r) {
+        if (r.triangles.empty()) {
+            auto it = primitives.find(r.mesh);
+            if (it != primitives.end()) return &it->second;
+            if (warnedMeshes.insert(r.mesh).second)
+                log::warn("renderer: " + r.object().path() + " names the mesh \"" + r.mesh + "\", which does not exist; it is not drawn");
+            return nullptr;
+        }
+        InlineMesh& m = inlineMeshes[&r];
+        if (!(m.owner == ObjectRef(&r.object())) || m.version != r.trianglesVersion || m.floats != r.triangles.size() || !m.mesh.vao) {
+            m.owner = ObjectRef(&r.object());
+            m.version = r.trianglesVersion;
+            m.floats = r.triangles.size();
+            m.mesh.upload(meshFromTriangles(r.triangles));
+        }
+        return &m.mesh;
+    }
+
+    void sweepInlineMeshes() {
+        for (auto it = inlineMeshes.begin(); it != inlineMeshes.end();) {
+            if (!it->second.owner.get()) {
+                it->second.mesh.release();
+                it = inlineMeshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void collect(World& world, const View& view, const Plane planes[6]) {
+        opaque.clear();
+        transparent.clear();
+        points.clear();
+        forEachActiveObject(world, [&](GameObject& o) {
+            if (!o.activeInHierarchy() || o.isBeingRemoved()) return;
+            for (const auto& c : o.components()) {
+                if (!c->isLive()) continue;
+                if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
+                    const GpuMesh* mesh = meshFor(*r);
+                    if (!mesh || mesh->indexCount == 0) continue;
+                    Mat4 model = o.localToWorld();
+                    Vec3 centre{model.m[12], model.m[13], model.m[14]};
+                    const float sx = Vec3{model.m[0], model.m[1], model.m[2]}.length();
+                    const float sy = Vec3{model.m[4], model.m[5], model.m[6]}.length();
+                    const float sz = Vec3{model.m[8], model.m[9], model.m[10]}.length();
+                    const float radius = mesh->radius * std::max({sx, sy, sz});
+                    if (!sphereVisible(planes, centre, radius)) {
+                        ++stats.meshesCulled;
+                        continue;
+                    }
+                    Item item{r, mesh, model, dot(centre - view.eye, view.forward), !r->triangles.empty() || r->mesh == "plane"};
+                    (r->color.a < 0.999f ? transparent : opaque).push_back(item);
+                } else if (auto* l = dynamic_cast<Light*>(c.get()); l && l->type == Light::kPoint && l->intensity > 0) {
+                    Vec3 p = o.position();
+                    points.push_back({p, std::max(0.01f, l->range), Vec3{l->color.r, l->color.g, l->color.b} * l->intensity,
+                                      distance(p, view.eye)});
+                }
+            }
+        });
+        std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+        std::sort(points.begin(), points.end(), [](const PointLight& a, const PointLight& b) { return a.distance < b.distance; });
+    }
+
+    void drawMeshes(World& world, const View& view, const RenderSettings& settings) {
+        glUseProgram(meshProgram);
+        glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, view.viewProjection.m);
+        glUniform3f(mu.eye, view.eye.x, view.eye.y, view.eye.z);
+
+        // The sun: the first live directional light; a soft default when the scene has none.
+        Vec3 sunDir = Vec3{0.35f, -1, 0.45f}.normalized();
+        Vec3 sunColor{0.6f, 0.6f, 0.58f};
+        bool found = false;
+        forEachActiveObject(world, [&](GameObject& o) {
+            if (found || !o.activeInHierarchy()) return;
+            if (auto* l = o.get<Light>(); l && l->isLive() && l->type == Light::kDirectional) {
+                found = true;
+                sunDir = o.forward().normalized();
+                sunColor = Vec3{l->color.r, l->color.g, l->color.b} * std::max(0.0f, l->intensity);
+            }
+        });
+        glUniform3f(mu.sunDir, sunDir.x, sunDir.y, sunDir.z);
+        glUniform3f(mu.sunColor, sunColor.x, sunColor.y, sunColor.z);
+        const float ai = std::max(0.0f, settings.ambientIntensity);
+        glUniform3f(mu.ambient, settings.ambientColor.r * ai, settings.ambientColor.g * ai, settings.ambientColor.b * ai);
+        const int np = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+        float pos[4 * kMaxPointLights] = {}, col[3 * kMaxPointLights] = {};
+        for (int i = 0; i < np; ++i) {
+            pos[i * 4] = points[i].pos.x;
+            pos[i * 4 + 1] = points[i].pos.y;
+            pos[i * 4 + 2] = points[i].pos.z;
+            pos[i * 4 + 3] = points[i].range;
+            col[i * 3] = points[i].color.x;
+            col[i * 3 + 1] = points[i].color.y;
+            col[i * 3 + 2] = points[i].color.z;
+        }
+        glUniform1i(mu.pointCount, np);
+        glUniform4fv(mu.pointPos, kMaxPointLights, pos);
+        glUniform3fv(mu.pointColor, kMaxPointLights, col);
+        glUniform3f(mu.fog, settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+        glUniform3f(mu.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+
+        auto drawList = [&](const std::vector<Item>& list) {
+            int twoSided = -1;
+            for (const Item& it : list) {
+                float nm[9];
+                normalMatrix(it.model, nm);
+                glUniformMatrix4fv(mu.model, 1, GL_FALSE, it.model.m);
+                glUniformMatrix3fv(mu.normalMat, 1, GL_FALSE, nm);
+                const Color& c = it.renderer->color;
+                glUniform4f(mu.color, c.r, c.g, c.b, c.a);
+                glUniform1i(mu.emissive, it.renderer->emissive ? 1 : 0);
+                const int ts = it.twoSided ? 1 : 0;
+                if (ts != twoSided) {
+                    twoSided = ts;
+                    glUniform1i(mu.twoSided, ts);
+                    if (ts) glDisable(GL_CULL_FACE);
+                    else glEnable(GL_CULL_FACE);
+                }
+                glBindVertexArray(it.mesh->vao);
+                glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+                ++stats.meshesDrawn;
+            }
+        };
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        drawList(opaque);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawList(transparent);
+        glDepthMask(GL_TRUE);
+        glBindVertexArray(0);
+    }
+
+    void buildTexts(World& world, const View& view) {
+        textQuads.clear();
+        if (!font.loaded()) return;
+        const float lineH = font.lineHeight();
+        forEachActiveObject(world, [&](GameObject& o) {
+            if (!o.activeInHierarchy() || o.isBeingRemoved()) return;
+            for (const auto& c : o.components()) {
+                auto* t = dynamic_cast<Text3D*>(c.get());
+                if (!t || !t->isLive() || t->text.empty()) continue;
+                const Vec3 origin = o.position();
+                if (dot(origin - view.eye, view.forward) < view.nearClip) continue;
+                Vec3 right = t->billboard ? view.right : o.right();
+                Vec3 up = t->billboard ? view.up : o.up();
+                // A fixed text reads the same from both faces, like a sign printed on each side.
+                if (!t->billboard && dot(view.right, right) < 0) right = -right;
+                const float s = std::max(0.0f, t->fontSize) / lineH;  // metres per atlas pixel
+                int lines = 1;
+                for (char ch : t->text) lines += ch == '\n';
+                float baseline = -lineH * static_cast<float>(lines) * 0.5f + font.ascent();
+                // A dark copy just behind and below keeps light text readable on light scenery.
+                const Color shadow{0, 0, 0, 0.55f * t->color.a};
+                const Vec3 shadowShift = (right - up) * (lineH * 0.045f * s) + view.forward * 0.002f;
+                std::string_view text = t->text;
+                std::size_t start = 0;
+                while (start <= text.size()) {
+                    std::size_t end = text.find('\n', start);
+                    if (end == std::string_view::npos) end = text.size();
+                    std::string_view line = text.substr(start, end - start);
+                    float pen = -font.measure(line) * 0.5f;
+                    for (std::size_t i = 0; i < line.size();) {
+                        const char32_t cp = nextCodepoint(line, i);
+                        const Glyph* g = font.glyph(cp);
+                        if (!g) {
+                            if (cp != U' ') ++stats.missingGlyphs;
+                            g = &font.glyphOrFallback(cp);
+                        }
+                        if (g->x1 > g->x0) {
+                            auto at = [&](float px, float py) { return origin + right * (px * s) - up * (py * s); };
+                            Vec3 a = at(pen + g->x0, baseline + g->y0), b = at(pen + g->x1, baseline + g->y0);
+                            Vec3 cc = at(pen + g->x1, baseline + g->y1), d = at(pen + g->x0, baseline + g->y1);
+                            textQuads.quad(a + shadowShift, b + shadowShift, cc + shadowShift, d + shadowShift, g->u0, g->v0, g->u1, g->v1, shadow);
+                            textQuads.quad(a, b, cc, d, g->u0, g->v0, g->u1, g->v1, t->color);
+                            ++stats.glyphsDrawn;
+                        }
+                        pen += g->advance;
+                    }
+                    baseline += lineH;
+                    start = end + 1;
+                }
+                ++stats.textsDrawn;
+            }
+        });
+    }
+
+    void buildParticles(World& world, const View& view, float dt) {
+        particleQuads.clear();
+        forEachActiveObject(world, [&](GameObject& o) {
+            if (!o.activeInHierarchy() || o.isBeingRemoved()) return;
+            for (const auto& c : o.components()) {
+                auto* p = dynamic_cast<ParticleEffect*>(c.get());
+                if (!p || !p->isLive()) continue;
+                p->simulate(dt);
+                const float h = std::max(0.0f, p->size) * 0.5f;
+                const Vec3 r = view.right * h, u = view.up * h;
+                for (const ParticleEffect::Particle& q : p->particles()) {
+                    Color col = q.color;
+                    const float t = q.age / q.life;
+                    if (t > 0.7f) col.a *= std::max(0.0f, (1 - t) / 0.3f);
+                    particleQuads.quad(q.position - r + u, q.position + r + u, q.position + r - u, q.position - r - u, -1, 1, 1, -1, col);
+                    ++stats.particlesDrawn;
+                }
+            }
+        });
+    }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
+
+std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    const char* header = options.gles ? kHeaderGles : kHeaderGl;
+    impl->meshProgram = link(header, kMeshVs, kMeshFs, error);
+    if (impl->meshProgram) impl->textProgram = link(header, kQuadVs, kTextFs, error);
+    if (impl->textProgram) impl->particleProgram = link(header, kQuadVs, kParticleFs, error);
+    if (!impl->particleProgram) return nullptr;
+
+    GLuint p = impl->meshProgram;
+    auto& mu = impl->mu;
+    mu.model = glGetUniformLocation(p, "uModel");
+    mu.normalMat = glGetUniformLocation(p, "uNormalMat");
+    mu.viewProj = glGetUniformLocation(p, "uViewProj");
+    mu.color = glGetUniformLocation(p, "uColor");
+    mu.emissive = glGetUniformLocation(p, "uEmissive");
+    mu.twoSided = glGetUniformLocation(p, "uTwoSided");
+    mu.sunDir = glGetUniformLocation(p, "uSunDir");
+    mu.sunColor = glGetUniformLocation(p, "uSunColor");
+    mu.ambient = glGetUniformLocation(p, "uAmbient");
+    mu.eye = glGetUniformLocation(p, "uEye");
+    mu.pointCount = glGetUniformLocation(p, "uPointCount");
+    mu.pointPos = glGetUniformLocation(p, "uPointPos");
+    mu.pointColor = glGetUniformLocation(p, "uPointColor");
+    mu.fog = glGetUniformLocation(p, "uFog");
+    mu.fogColor = glGetUniformLocation(p, "uFogColor");
+    impl->textViewProj = glGetUniformLocation(impl->textProgram, "uViewProj");
+    impl->textAtlas = glGetUniformLocation(impl->textProgram, "uAtlas");
+    impl->particleViewProj = glGetUniformLocation(impl->particleProgram, "uViewProj");
+
+    for (const char* name : {"box", "cylinder", "sphere", "capsule", "plane", "cone", "wheel"})
+        impl->primitives[name].upload(*makePrimitive(name));
+    impl->textQuads.init();
+    impl->particleQuads.init();
+
+    std::string fontError;
+    const std::string fontPath = options.fontPath.empty() ? kDefaultFontPath : options.fontPath;
+    if (impl->font.load(fontPath, options.fontPixels, fontError)) {
+        glGenTextures(1, &impl->atlasTexture);
+        glBindTexture(GL_TEXTURE_2D, impl->atlasTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, impl->font.width(), impl->font.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     impl->font.pixels().data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        log::error("renderer: " + fontError + "; 3D texts are not drawn");
+    }
+
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        error = "GL error " + std::to_string(e) + " while setting up the renderer";
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+void Renderer::render(World& world, int width, int height, float dt) {
+    Impl& d = *impl_;
+    d.stats = Stats{};
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (++d.frames % 600 == 0) d.sweepInlineMeshes();
+
+    static const RenderSettings kDefaults;
+    const RenderSettings* found = RenderSettings::find(world);
+    const RenderSettings& settings = found ? *found : kDefaults;
+    const float scale = std::clamp(settings.renderScale, RenderSettings::kMinRenderScale, RenderSettings::kMaxRenderScale);
+    const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    d.stats.sceneWidth = sw;
+    d.stats.sceneHeight = sh;
+
+    const bool offscreen = d.ensureTarget(sw, sh);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? d.fbo : 0);
+    glViewport(0, 0, offscreen ? sw : width, offscreen ? sh : height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(settings.skyColor.r, settings.skyColor.g, settings.skyColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (Camera* camera = Camera::main(world)) {
+        const View view = makeView(*camera, static_cast<float>(offscreen ? sw : width), static_cast<float>(offscreen ? sh : height));
+        Plane planes[6];
+        frustumPlanes(view.viewProjection, planes);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        // Faces are wound so cross(b - a, c - a) points out; in this left-handed view that is
+        // clockwise on screen.
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        glEnable(GL_CULL_FACE);
+
+        d.collect(world, view, planes);
+        d.drawMeshes(world, view, settings);
+
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        d.buildParticles(world, view, dt);
+        if (d.particleQuads.quads()) {
+            glUseProgram(d.particleProgram);
+            glUniformMatrix4fv(d.particleViewProj, 1, GL_FALSE, view.viewProjection.m);
+            d.particleQuads.draw();
+        }
+        d.buildTexts(world, view);
+        if (d.textQuads.quads()) {
+            glUseProgram(d.textProgram);
+            glUniformMatrix4fv(d.textViewProj, 1, GL_FALSE, view.viewProjection.m);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, d.atlasTexture);
+            glUniform1i(d.textAtlas, 0);
+            d.textQuads.draw();
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glUseProgram(0);
+    }
+
+    if (offscreen) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, sw == width && sh == height ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, width, height);
+}
+
+bool Renderer::readPixels(int width, int height, std::vector<unsigned char>& rgba) const {
+    if (width <= 0 || height <= 0) return false;
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    rgba.resize(row * static_cast<std::size_t>(height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (!impl_->options.gles) glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    // GL rows start at the bottom; images start at the top.
+    std::vector<unsigned char> tmp(row);
+    for (int y = 0; y < height / 2; ++y) {
+        unsigned char* a = rgba.data() + static_cast<std::size_t>(y) * row;
+        unsigned char* b = rgba.data() + static_cast<std::size_t>(height - 1 - y) * row;
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
+    return true;
+}
+
+bool writePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba, std::string& error) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        error = "no image to write";
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace rs

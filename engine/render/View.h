@@ -1,0 +1,36 @@
+// The view a camera gives: its view and projection matrices for a viewport aspect, and the
+// projection of world points to window pixels (used by the renderer, the ui module's world
+// canvases and off-screen markers, and the driver).
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace rs {
+
+class Camera;
+
+struct View {
+    Mat4 view;        // world -> camera space (+z forward)
+    Mat4 projection;  // camera space -> clip space
+    Mat4 viewProjection;
+    Vec3 eye;
+    Vec3 forward{0, 0, 1}, right{1, 0, 0}, up{0, 1, 0};
+    float nearClip = 0.1f, farClip = 500;
+    float width = 1280, height = 720;  // viewport, pixels
+};
+
+struct ScreenPoint {
+    float x = 0, y = 0;  // window pixels, origin top-left, y down
+    float depth = 0;     // distance along the camera's forward axis, metres (<= 0: behind)
+    bool inFront = false;  // depth beyond the near clip
+};
+
+// The view of `camera` (its object's world pose; scale is ignored) on a viewport of
+// `width` x `height` pixels.
+View makeView(const Camera& camera, float width, float height);
+// The same for an explicit pose (benchmarks and tests).
+View makeView(Vec3 eye, Quat rotation, float fovY, float nearClip, float farClip, float width, float height);
+
+ScreenPoint worldToScreen(const View& view, Vec3 world);
+
+}  // namespace rs

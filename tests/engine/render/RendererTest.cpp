@@ -1,0 +1,217 @@
+// Drawing in a real GL context (skipped when there is no display): meshes in their colours
+// under the sky, the render scale, lights, culling, every glyph of the nine languages' texts
+// in 3D and in the ui, and the screenshot's PNG.
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Text3D.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
+#include "engine/window/Window.h"
+
+namespace rs {
+namespace {
+
+constexpr int kW = 320, kH = 180;
+
+const char* const kWaiting[] = {"Waiting ...", "Bekliyor ...", "Esperando ...", "Warten ...", "Menunggu ...",
+                                "En attente ...", "Așteptând ...", "Ожидающий ..."};
+
+// Every case runs on OpenGL 3.3 core and on OpenGL ES 3.0 (the same shaders, another first
+// line). One window at a time: it is reopened when the case asks for the other kind.
+class RendererTest : public ::testing::TestWithParam<bool> {
+protected:
+    static inline std::unique_ptr<Window> window;
+    static inline std::unique_ptr<Renderer> renderer;
+    static inline std::unique_ptr<UiRenderer> uiRenderer;
+    static inline std::string why;
+    static inline int openedFor = -1;
+
+    static void close() {
+        uiRenderer.reset();
+        renderer.reset();
+        window.reset();
+        openedFor = -1;
+    }
+    static void open(bool gles) {
+        close();
+        openedFor = gles;
+        WindowOptions o;
+        o.width = kW;
+        o.height = kH;
+        o.resizable = false;
+        o.vsync = false;
+        o.preferGles = gles;
+        window = Window::open(o, why);
+        if (!window) return;
+        if (window->gles() != gles) {
+            why = gles ? "no OpenGL ES 3.0 context here" : "no OpenGL 3.3 core context here";
+            window.reset();
+            return;
+        }
+        Renderer::Options ro;
+        ro.gles = gles;
+        renderer = Renderer::create(ro, why);
+        UiRenderer::Options uo;
+        uo.gles = gles;
+        if (renderer) uiRenderer = UiRenderer::create(uo, why);
+    }
+    static void TearDownTestSuite() { close(); }
+
+    void SetUp() override {
+        if (openedFor != static_cast<int>(GetParam())) open(GetParam());
+        if (!window || !renderer || !uiRenderer) GTEST_SKIP() << "no GL window: " << why;
+        world.create("Look").add<RenderSettings>().skyColor = {0, 0, 1, 1};
+        camera.add<Camera>().isMain = true;  // at the origin, looking along +z
+    }
+
+    Engine engine;
+    World world{engine};
+    GameObject& camera = world.create("Camera");
+
+    MeshRenderer& box(Vec3 at, Color c, bool emissive = true) {
+        GameObject& o = world.create("Box");
+        o.setPosition(at);
+        MeshRenderer& m = o.add<MeshRenderer>();
+        m.color = c;
+        m.emissive = emissive;
+        return m;
+    }
+    std::vector<unsigned char> draw() {
+        int w = 0, h = 0;
+        window->drawableSize(w, h);
+        renderer->render(world, w, h, 0);
+        std::vector<unsigned char> px;
+        EXPECT_TRUE(renderer->readPixels(w, h, px));
+        window->swap();
+        return px;
+    }
+    static std::array<int, 3> at(const std::vector<unsigned char>& px, int x, int y) {
+        int w = 0, h = 0;
+        window->drawableSize(w, h);
+        x = x * w / kW;
+        y = y * h / kH;
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+};
+
+TEST_P(RendererTest, DrawsMeshesInTheirOwnColourUnderTheSkyAtEveryRenderScale) {
+    box({0, 0, 3}, {1, 0, 0, 1});
+    for (float scale : {1.0f, 0.66f, 0.5f, 0.2f}) {
+        world.findByPath("Look")->get<RenderSettings>()->renderScale = scale;
+        const auto px = draw();
+        const float used = std::max(scale, RenderSettings::kMinRenderScale);
+        int w = 0, h = 0;
+        window->drawableSize(w, h);
+        EXPECT_EQ(renderer->stats().sceneWidth, static_cast<int>(std::lround(w * used))) << scale;
+        EXPECT_EQ(at(px, kW / 2, kH / 2), (std::array<int, 3>{255, 0, 0})) << "the box, at scale " << scale;
+        EXPECT_EQ(at(px, 2, 2), (std::array<int, 3>{0, 0, 255})) << "the sky in the corner, at scale " << scale;
+    }
+}
+
+TEST_P(RendererTest, ObjectsBehindTheCameraAreCulledAndUnknownMeshesAreSkipped) {
+    box({0, 0, -5}, {1, 0, 0, 1});
+    box({0, 0, 5}, {0, 1, 0, 1}).mesh = "teapot";
+    const auto px = draw();
+    EXPECT_EQ(renderer->stats().meshesDrawn, 0);
+    EXPECT_EQ(renderer->stats().meshesCulled, 1);
+    EXPECT_EQ(at(px, kW / 2, kH / 2), (std::array<int, 3>{0, 0, 255}));
+}
+
+TEST_P(RendererTest, TheSunsIntensityAndAPointLightLightAMesh) {
+    box({0, 0, 3}, {1, 1, 1, 1}, false);
+    GameObject& sunObject = world.create("Sun");
+    sunObject.setRotation(Quat::lookRotation({0, 0, 1}));  // shining onto the box's front face
+    Light& sun = sunObject.add<Light>();
+    RenderSettings* look = world.findByPath("Look")->get<RenderSettings>();
+    look->ambientIntensity = 0;
+    sun.intensity = 0;
+    const int dark = at(draw(), kW / 2, kH / 2)[0];
+    sun.intensity = 1;
+    const int lit = at(draw(), kW / 2, kH / 2)[0];
+    EXPECT_LT(dark, 10);
+    EXPECT_GT(lit, 200);
+
+    sun.intensity = 0;
+    GameObject& lamp = world.create("Lamp");
+    lamp.setPosition({0, 0, 1});
+    Light& point = lamp.add<Light>();
+    point.type = Light::kPoint;
+    point.range = 5;
+    EXPECT_GT(at(draw(), kW / 2, kH / 2)[0], dark + 40) << "the point light reaches the box";
+}
+
+TEST_P(RendererTest, EveryGlyphOfTheNineWaitingTextsIsDrawnIn3DAndInTheUi) {
+    std::string all;
+    for (const char* t : kWaiting) all += std::string(t) + "\n";
+    all += "İ ș â";
+    GameObject& sign = world.create("Sign");
+    sign.setPosition({0, 0, 6});
+    Text3D& text = sign.add<Text3D>();
+    text.text = all;
+    text.fontSize = 0.6f;
+    const auto px = draw();
+    EXPECT_EQ(renderer->stats().missingGlyphs, 0);
+    EXPECT_GT(renderer->stats().glyphsDrawn, 80);
+    int inked = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) inked += at(px, x, y) != std::array<int, 3>{0, 0, 255};
+    EXPECT_GT(inked, 200) << "the text covers some of the sky";
+
+    // The same texts as a screen label.
+    GameObject& canvas = world.create("HUD");
+    canvas.add<Canvas>();
+    GameObject& labelObject = world.create("Label", &canvas);
+    Label& label = labelObject.add<Label>();
+    label.text = all;
+    label.width = 1200;
+    label.height = 700;
+    UiSystem ui(world);
+    ui.setViewport(kW, kH);
+    ui.layout();
+    int w = 0, h = 0;
+    window->drawableSize(w, h);
+    renderer->render(world, w, h, 0);
+    uiRenderer->draw(ui, w, h, 0);
+    window->swap();
+    EXPECT_EQ(uiRenderer->missingGlyphs(), 0);
+}
+
+TEST_P(RendererTest, AScreenshotIsAPngOfTheFrame) {
+    box({0, 0, 3}, {1, 0, 0, 1});
+    int w = 0, h = 0;
+    window->drawableSize(w, h);
+    renderer->render(world, w, h, 0);
+    std::vector<unsigned char> px;
+    ASSERT_TRUE(renderer->readPixels(w, h, px));
+    window->swap();
+    const auto path = std::filesystem::temp_directory_path() / "roadside_renderer_test.png";
+    std::string error;
+    ASSERT_TRUE(writePng(path.string(), w, h, px, error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    std::filesystem::remove(path);
+    EXPECT_FALSE(writePng((std::filesystem::temp_directory_path() / "no_such_dir" / "x.png").string(), w, h, px, error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(GlAndGles, RendererTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Gles3" : "Gl33Core"; });
+
+}  // namespace
+}  // namespace rs
