@@ -73,8 +73,11 @@ void UiSystem::layout() {
         }
     });
 
-    std::sort(canvases_.begin(), canvases_.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
-        if (a.world != b.world) return a.world;  // world canvases under screen canvases
+    // Layers, back to front: screen canvases of negative order (a full-screen look panel),
+    // world canvases (prompts over objects), the other screen canvases (menus, the HUD).
+    auto layer = [](const CanvasEntry& e) { return e.world ? 1 : (e.canvas->order < 0 ? 0 : 2); };
+    std::sort(canvases_.begin(), canvases_.end(), [&](const CanvasEntry& a, const CanvasEntry& b) {
+        if (layer(a) != layer(b)) return layer(a) < layer(b);
         if (a.world && a.depth != b.depth) return a.depth > b.depth;
         if (!a.world && a.canvas->order != b.canvas->order) return a.canvas->order < b.canvas->order;
         return a.sceneIndex < b.sceneIndex;

@@ -11,8 +11,9 @@
 //   - a touch that begins on an input field focuses it (elsewhere: unfocuses); typed text and
 //     backspaces go to the focused field.
 //
-// Draw order (back to front): world canvases far to near, then screen canvases by `order`
-// (equal orders in scene order); inside a canvas, scene order, children over their parent.
+// Draw order (back to front): screen canvases of negative `order`, then world canvases far to
+// near, then the other screen canvases by `order` (equal orders in scene order); inside a
+// canvas, scene order, children over their parent.
 // Hit tests take the reverse of that order, so the topmost widget comes first.
 #pragma once
 
