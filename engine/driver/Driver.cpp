@@ -16,6 +16,7 @@
 #include "engine/platform/KeyStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Text3D.h"
+#include "engine/render/View.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
@@ -372,6 +373,59 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
             field->insertText(text.substr(i, n));
             i += n;
         }
+        return ok();
+    };
+
+    commands_["drag"] = [this](const Args& a) {
+        if (a.size() != 4) return fail("usage: drag X,Y|PATH DX,DY SECONDS");
+        ensureStarted();
+        auto pair = [](const std::string& s, float& x, float& y) {
+            std::size_t comma = s.find(',');
+            double a1 = 0, a2 = 0;
+            if (comma == std::string::npos || !parseNumber(s.substr(0, comma), a1) || !parseNumber(s.substr(comma + 1), a2)) return false;
+            x = static_cast<float>(a1);
+            y = static_cast<float>(a2);
+            return true;
+        };
+        float x = 0, y = 0, dx = 0, dy = 0;
+        double seconds = 0;
+        if (!pair(a[2], dx, dy)) return fail("bad movement " + a[2]);
+        if (!parseNumber(a[3], seconds) || seconds < 0) return fail("bad duration " + a[3]);
+        World& w = host_.world();
+        UiSystem* ui = w.system<UiSystem>();
+        Input* input = w.system<Input>();
+        if (!ui || !input) return fail("no event system in this world");
+        if (!pair(a[1], x, y)) {
+            // A path: a widget's centre, or an object's point on the screen.
+            std::string error;
+            auto t = resolvePath(w, a[1], error);
+            if (!t) return fail(error);
+            ui->layout();
+            Widget* widget = dynamic_cast<Widget*>(t->component);
+            if (!widget) widget = t->object->get<Widget>();
+            if (widget && widget->laidOut) {
+                x = widget->screenRect.x + widget->screenRect.w * 0.5f;
+                y = widget->screenRect.y + widget->screenRect.h * 0.5f;
+            } else {
+                Camera* cam = Camera::main(w);
+                if (!cam) return fail("no main camera to place " + a[1] + " on the screen");
+                ScreenPoint p = worldToScreen(makeView(*cam, ui->viewportWidth(), ui->viewportHeight()), t->object->position());
+                if (!p.inFront) return fail(a[1] + " is behind the camera");
+                x = p.x;
+                y = p.y;
+            }
+        }
+        constexpr int kDragFinger = 78;
+        const int frames = std::max(1, static_cast<int>(std::lround(seconds / frameSeconds_)));
+        input->injectTouch(kDragFinger, TouchPhase::Began, x, y);
+        stepFrame();
+        for (int f = 1; f <= frames; ++f) {
+            const float k = static_cast<float>(f) / static_cast<float>(frames);
+            if (Input* in = host_.world().system<Input>()) in->injectTouch(kDragFinger, TouchPhase::Moved, x + dx * k, y + dy * k);
+            stepFrame();
+        }
+        if (Input* in = host_.world().system<Input>()) in->injectTouch(kDragFinger, TouchPhase::Ended, x + dx, y + dy);
+        stepFrame();
         return ok();
     };
 

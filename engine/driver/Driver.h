@@ -20,6 +20,9 @@
 //   walk PATH                           walk the player there on the ground
 //   type PATH "TEXT"                   types into the input field at or below PATH, one character
 //                                      at a time, each firing its change event
+//   drag X,Y|PATH DX,DY SECONDS         one finger down at a screen point (or PATH's), moved by
+//                                      DX,DY pixels over SECONDS, lifted
+//   screenshot FILE                     a PNG of the current frame (in a window)
 //   press PATH                          tap the (first) button at or below PATH; it must be shown
 #pragma once
 
