@@ -50,7 +50,8 @@ public:
     // ---- Settings ----
     // The text value under `key` in the settings file; empty when the key, the value or the
     // whole file is missing or bad (each fault is logged once, when the file is read). The file
-    // is <assetsDir>settings.json, read at the first call unless loadSettings came first.
+    // is <assetsDir>settings.json, read at the first call unless loadSettings came first. The
+    // reference stays valid until the next loadSettings.
     const std::string& setting(std::string_view key);
     // Reads `file` in place of the current settings. Returns false (and logs) when it is
     // missing or not a JSON object of texts; the settings are then empty.
