@@ -179,7 +179,7 @@ std::unique_ptr<KeyStore> KeyStore::inMemory() {
 }
 
 std::filesystem::path defaultSaveDirectory() {
-    // The XDG spec says to ignore a relative or empty XDG_DATA_HOME.
+    // A relative or empty XDG_DATA_HOME is to be ignored, as desktop conventions say.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome && std::filesystem::path(dataHome).is_absolute())
         return std::filesystem::path(dataHome) / "roadside";
