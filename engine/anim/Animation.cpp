@@ -1,6 +1,7 @@
-// Clip play state of Animation components.
+// Clip play state of Animation components and their joining the world's AnimationSystem.
 #include "engine/anim/Animation.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 
@@ -14,5 +15,21 @@ void Animation::play(const std::string& clip) {
 }
 
 void Animation::stop() { playing_ = false; }
+
+void Animation::componentLive(bool live) {
+    if (auto* anim = world().system<AnimationSystem>()) anim->animationLive(*this, live);
+}
+
+void Animation::componentRemoved() {
+    if (auto* anim = world().system<AnimationSystem>()) anim->animationLive(*this, false);
+}
+
+void Animator::componentLive(bool live) {
+    if (auto* anim = world().system<AnimationSystem>()) anim->animatorLive(*this, live);
+}
+
+void Animator::componentRemoved() {
+    if (auto* anim = world().system<AnimationSystem>()) anim->animatorLive(*this, false);
+}
 
 }  // namespace rs
