@@ -88,8 +88,22 @@ void registerEngineTypes() {
         .field("loop", &AudioSource::loop)
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("spatial", &AudioSource::spatial);
-    r.add<Animation>().field("defaultClip", &Animation::defaultClip).field("clips", &Animation::clips);
-    r.add<Animator>();
+    r.add<Animation>()
+        .field("defaultClip", &Animation::defaultClip)
+        .field("clips", &Animation::clips)
+        .field("clipSet", &Animation::clipSet);
+    r.add<Animator>()
+        .field("walkCycleHz", &Animator::walkCycleHz)
+        .field("walkSwing", &Animator::walkSwing)
+        .field("walkBob", &Animator::walkBob)
+        .field("runCycleHz", &Animator::runCycleHz)
+        .field("runSwing", &Animator::runSwing)
+        .field("runBob", &Animator::runBob)
+        .field("sitLegAngle", &Animator::sitLegAngle)
+        .field("sitDrop", &Animator::sitDrop)
+        .field("sleepDrop", &Animator::sleepDrop)
+        .field("sleepTilt", &Animator::sleepTilt)
+        .field("blendSeconds", &Animator::blendSeconds);
     registerRenderTypes();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/host/GameHost.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,7 @@ std::unique_ptr<World> GameHost::makeWorld(Engine& engine, AudioDevice* audio) {
     world->addSystem(std::make_unique<PhysicsWorld>(*world));
     world->addSystem(std::make_unique<Input>(*world));
     world->addSystem(std::make_unique<UiSystem>(*world));
+    world->addSystem(std::make_unique<AnimationSystem>(*world));
     world->addSystem(std::make_unique<AudioSystem>(*world, audio ? *audio : *silent));
     return world;
 }
