@@ -29,8 +29,8 @@ std::unique_ptr<World> GameHost::makeWorld(Engine& engine, AudioDevice* audio) {
     world->addSystem(std::make_unique<NavWorld>(*world));
     world->addSystem(std::make_unique<PhysicsWorld>(*world));
     world->addSystem(std::make_unique<Input>(*world));
+    world->addSystem(std::make_unique<AnimationSystem>(*world));  // poses before the ui lays out
     world->addSystem(std::make_unique<UiSystem>(*world));
-    world->addSystem(std::make_unique<AnimationSystem>(*world));
     world->addSystem(std::make_unique<AudioSystem>(*world, audio ? *audio : *silent));
     return world;
 }

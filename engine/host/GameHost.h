@@ -32,8 +32,8 @@ public:
     World& world() { return *world_; }
     Engine& engine() { return engine_; }
 
-    // A World with the engine modules in their step order: navigation, physics, input, ui,
-    // audio. Without a device, sound goes to a silent one shared by the process.
+    // A World with the engine modules in their step order: navigation, physics, input,
+    // animation, ui, audio. Without a device, sound goes to a silent one shared by the process.
     static std::unique_ptr<World> makeWorld(Engine& engine, AudioDevice* audio = nullptr);
 
 private:

@@ -86,34 +86,37 @@ void UiSystem::layout() {
     for (OffScreenMarker* m : markers_) placeMarker(*m, camera ? &view : nullptr);
 }
 
-void UiSystem::layoutCanvas(const CanvasEntry& c, GameObject& o, bool isRoot) {
+void UiSystem::layoutCanvas(const CanvasEntry& c, GameObject& o, bool isRoot, float scaleX, float scaleY) {
     if (!o.activeInHierarchy() || o.isBeingRemoved()) return;
     // A canvas below another canvas is laid out as its own.
     if (!isRoot)
         if (Canvas* nested = o.get<Canvas>(); nested && nested->isLive()) return;
     for (const auto& comp : o.components())
         if (auto* w = dynamic_cast<Widget*>(comp.get()); w && w->isLive()) {
-            placeWidget(*w, c);
-            items_.push_back({ObjectRef(&o), w, c.scale});
+            placeWidget(*w, c, scaleX, scaleY);
+            items_.push_back({ObjectRef(&o), w, c.scale * scaleY});
         }
-    for (GameObject* child : o.children()) layoutCanvas(c, *child, false);
+    for (GameObject* child : o.children()) {
+        const Vec3 s = child->localScale();
+        layoutCanvas(c, *child, false, scaleX * s.x, scaleY * s.y);
+    }
 }
 
-void UiSystem::placeWidget(Widget& w, const CanvasEntry& c) {
+void UiSystem::placeWidget(Widget& w, const CanvasEntry& c, float scaleX, float scaleY) {
     const float k = c.scale;
     Rect2 r;
     if (w.stretchX) {
         r.w = c.rect.w;
         r.x = c.rect.x + w.offsetX * k;
     } else {
-        r.w = w.width * k;
+        r.w = w.width * k * scaleX;
         r.x = c.rect.x + w.anchorX * c.rect.w + w.offsetX * k - w.pivotX * r.w;
     }
     if (w.stretchY) {
         r.h = c.rect.h;
         r.y = c.rect.y + w.offsetY * k;
     } else {
-        r.h = w.height * k;
+        r.h = w.height * k * scaleY;
         r.y = c.rect.y + w.anchorY * c.rect.h + w.offsetY * k - w.pivotY * r.h;
     }
     w.screenRect = r;

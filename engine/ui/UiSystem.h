@@ -96,8 +96,10 @@ private:
         Widget* widget = nullptr;
     };
 
-    void layoutCanvas(const CanvasEntry& c, GameObject& o, bool isRoot);
-    void placeWidget(Widget& w, const CanvasEntry& c);
+    // `scaleX`/`scaleY`: the product of the local scales of the objects between the canvas and
+    // `o` (inclusive), so an animation that scales an object grows its widgets about their pivot.
+    void layoutCanvas(const CanvasEntry& c, GameObject& o, bool isRoot, float scaleX = 1, float scaleY = 1);
+    void placeWidget(Widget& w, const CanvasEntry& c, float scaleX, float scaleY);
     void placeMarker(OffScreenMarker& m, const View* view);
     void dragTo(Widget& w, float x, float y);
     void release(Capture& c);

@@ -120,3 +120,24 @@ TEST_F(UiLayoutTest, OffScreenMarkersPointToTheirObjectFromTheWindowEdge) {
 
 }  // namespace
 }  // namespace rs::ui_test
+
+namespace rs::ui_test {
+
+// An animation that scales an object (a popup growing) scales the widgets below it about their
+// pivot; the canvas object's own scale is not counted.
+TEST_F(UiLayoutTest, ObjectScaleBelowTheCanvasGrowsWidgetsAboutTheirPivot) {
+    ui->setViewport(1280, 720);
+    GameObject& c = canvas("Hud");
+    GameObject& popup = world.create("Popup", &c);
+    Label& text = widget<Label>(popup, "Text", 0.5f, 0.5f, 200, 40);
+    frame();
+    const Rect2 before = text.screenRect;
+    popup.setLocalScale({1.5f, 2.0f, 1.0f});
+    frame();
+    EXPECT_FLOAT_EQ(text.screenRect.w, before.w * 1.5f);
+    EXPECT_FLOAT_EQ(text.screenRect.h, before.h * 2.0f);
+    EXPECT_FLOAT_EQ(cx(text), before.x + before.w * 0.5f) << "the centre pivot stays put";
+    EXPECT_FLOAT_EQ(cy(text), before.y + before.h * 0.5f);
+}
+
+}  // namespace rs::ui_test
