@@ -39,7 +39,8 @@ AnimationTrack::Property propertyOf(const json& j, const std::string& where) {
     if (p == "position") return AnimationTrack::Property::Position;
     if (p == "rotation") return AnimationTrack::Property::Rotation;
     if (p == "scale") return AnimationTrack::Property::Scale;
-    throw ClipFault(where + "\"property\" is \"" + p + "\"; expected \"position\", \"rotation\" or \"scale\"");
+    if (p == "alpha") return AnimationTrack::Property::Alpha;
+    throw ClipFault(where + "\"property\" is \"" + p + "\"; expected \"position\", \"rotation\", \"scale\" or \"alpha\"");
 }
 
 AnimationTrack parseTrack(const json& j, const std::string& where) {

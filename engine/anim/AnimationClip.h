@@ -12,7 +12,8 @@
 //   "target"    "/"-separated child names from the animated object; "" is the object itself
 //   "property"  "position" (metres, local), "rotation" (local Euler degrees, interpolated per
 //               angle, so keys more than 180 degrees apart turn the long way as written) or
-//               "scale" (local)
+//               "scale" (local), or "alpha" (the opacity, 0..1, of the target's Image, Label or
+//               3D text: the key's x; y and z are unused)
 //   "keys"      [[time, x, y, z], ...], times in seconds, >= 0 and not decreasing; at least one.
 //               Before the first key the first value holds, after the last the last.
 // Unknown keys, wrong types and out-of-order times make the whole file invalid.
@@ -32,7 +33,7 @@ struct AnimationKey {
 };
 
 struct AnimationTrack {
-    enum class Property { Position, Rotation, Scale };
+    enum class Property { Position, Rotation, Scale, Alpha };
 
     std::string target;  // path below the animated object ("" for the object itself)
     Property property = Property::Position;

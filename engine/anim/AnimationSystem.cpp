@@ -7,6 +7,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
+#include "engine/render/Text3D.h"
+#include "engine/ui/Widgets.h"
 
 namespace rs {
 
@@ -123,6 +125,15 @@ bool AnimationSystem::advance(Animation& a, float dt) {
     return true;
 }
 
+namespace {
+// The opacity of whatever the object draws: an image, a label or a 3D text.
+void setAlpha(GameObject& o, float alpha) {
+    if (auto* image = o.get<Image>()) image->color.a = alpha;
+    else if (auto* label = o.get<Label>()) label->color.a = alpha;
+    else if (auto* text = o.get<Text3D>()) text->color.a = alpha;
+}
+}  // namespace
+
 void AnimationSystem::apply(const Animation& a) const {
     const auto& tracks = a.clip_->tracks;
     for (std::size_t i = 0; i < tracks.size() && i < a.targets_.size(); ++i) {
@@ -133,6 +144,7 @@ void AnimationSystem::apply(const Animation& a) const {
             case AnimationTrack::Property::Position: target->setLocalPosition(v); break;
             case AnimationTrack::Property::Rotation: target->setLocalRotation(Quat::euler(v)); break;
             case AnimationTrack::Property::Scale: target->setLocalScale(v); break;
+            case AnimationTrack::Property::Alpha: setAlpha(*target, v.x); break;
         }
     }
 }

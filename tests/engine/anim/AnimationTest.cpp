@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Widgets.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ constexpr const char* kClips = R"({"clips": [
         {"target": "Body/Arm", "property": "scale", "keys": [[0, 1, 1, 1], [1, 2, 2, 2]]}]},
     {"name": "spin", "length": 1, "loop": true, "tracks": [
         {"target": "Body/Arm", "property": "position", "keys": [[0, 0, 0, 0], [1, 4, 0, 0]]}]},
+    {"name": "fade", "tracks": [
+        {"target": "Body", "property": "alpha", "keys": [[0, 1, 0, 0], [1, 0, 0, 0]]}]},
     {"name": "lift", "tracks": [
         {"target": "Body", "property": "position", "keys": [[0, 0, 0, 0], [1, 0, 1, 0]]},
         {"target": "Nope/Arm", "property": "position", "keys": [[0, 0, 0, 0], [1, 0, 1, 0]]},
@@ -84,6 +87,19 @@ TEST_F(Clips, MoveTheirTargetsAlongTheKeyframes) {
     expectNear(arm->localRotation().eulerAngles(), {0, 45, 0}, 1e-2f);
     expectNear(arm->localScale(), {1.5f, 1.5f, 1.5f});
     expectNear(body->localPosition(), {0, 0, 0});  // objects without tracks stay as they are
+}
+
+TEST_F(Clips, FadeTheOpacityOfWhatTheirTargetDraws) {
+    auto& shade = body->add<rs::Image>();
+    shade.color = {0, 0, 0, 0};
+    anim->play("fade");
+    world->frame(kFrame);
+    EXPECT_FLOAT_EQ(shade.color.a, 1.0f);
+    run(0.5f);
+    EXPECT_NEAR(shade.color.a, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(shade.color.r, 0.0f) << "only the opacity changes";
+    run(1.0f);
+    EXPECT_FLOAT_EQ(shade.color.a, 0.0f);
 }
 
 TEST_F(Clips, ThatDoNotLoopStopAtTheirEndHoldingTheLastPose) {
