@@ -215,27 +215,22 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
         return ok();
     };
 
-    commands_["text-expect"] = [resolve](const Args& a) {
-        if (a.size() != 3) return fail("usage: text-expect PATH \"TEXT\"");
-        PathTarget t;
-        Result r;
-        if (!resolve(a[1], t, r)) return r;
-        std::string text;
-        if (t.kind == PathTarget::Kind::Text) text = t.text;
-        else if (!readText(t, text)) return fail(a[1] + " shows no text");
-        return text == a[2] ? ok() : fail("text is \"" + text + "\"");
+    // text-expect compares exactly, text-like with * and ? wildcards.
+    auto textCommand = [resolve](const char* usage, bool (*matches)(const std::string& expected, const std::string& text)) {
+        return [resolve, usage, matches](const Args& a) {
+            if (a.size() != 3) return fail(usage);
+            PathTarget t;
+            Result r;
+            if (!resolve(a[1], t, r)) return r;
+            std::string text;
+            if (t.kind == PathTarget::Kind::Text) text = t.text;
+            else if (!readText(t, text)) return fail(a[1] + " shows no text");
+            return matches(a[2], text) ? ok() : fail("text is \"" + text + "\"");
+        };
     };
-
-    commands_["text-like"] = [resolve](const Args& a) {
-        if (a.size() != 3) return fail("usage: text-like PATH \"PATTERN\"");
-        PathTarget t;
-        Result r;
-        if (!resolve(a[1], t, r)) return r;
-        std::string text;
-        if (t.kind == PathTarget::Kind::Text) text = t.text;
-        else if (!readText(t, text)) return fail(a[1] + " shows no text");
-        return globMatch(a[2], text) ? ok() : fail("text is \"" + text + "\"");
-    };
+    commands_["text-expect"] = textCommand("usage: text-expect PATH \"TEXT\"",
+                                           [](const std::string& e, const std::string& t) { return e == t; });
+    commands_["text-like"] = textCommand("usage: text-like PATH \"PATTERN\"", globMatch);
 
     commands_["color-expect"] = [resolve](const Args& a) {
         if (a.size() != 3) return fail("usage: color-expect PATH R,G,B,A");
