@@ -13,6 +13,7 @@
 #include "game/forecourt/TriggerExample.h"
 #include "game/forecourt/TriggerStop.h"
 #include "game/player/PlayerTypes.h"
+#include "game/world/WorldTypes.h"
 #include "game/shell/GenelScript.h"
 #include "game/shell/ShellTypes.h"
 
@@ -30,6 +31,7 @@ void registerGameTypes() {
     // Shell
     registerShellTypes();
     registerPlayerTypes();
+    registerWorldTypes();
     r.add<GenelScript>().field("paraText", &GenelScript::paraText, Required).op("GuncelleParaText", &GenelScript::GuncelleParaText);
 
     // Shared patterns
