@@ -6,12 +6,14 @@
 #include "game/common/GatedSpawner.h"
 #include "game/forecourt/BenzinSpawner.h"
 #include "game/forecourt/BenzinligeGelenAraba.h"
+#include "game/forecourt/ForecourtTypes.h"
 #include "game/forecourt/BenzinliktenGidenAraba.h"
 #include "game/forecourt/PompayaBak.h"
 #include "game/forecourt/PompayiCek.h"
 #include "game/forecourt/PompayiTak.h"
 #include "game/forecourt/TriggerExample.h"
 #include "game/forecourt/TriggerStop.h"
+#include "game/market/MarketTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/world/WorldTypes.h"
 #include "game/shell/GenelScript.h"
@@ -32,6 +34,8 @@ void registerGameTypes() {
     registerShellTypes();
     registerPlayerTypes();
     registerWorldTypes();
+    registerForecourtServiceTypes();
+    registerMarketTypes();
     r.add<GenelScript>().field("paraText", &GenelScript::paraText, Required).op("GuncelleParaText", &GenelScript::GuncelleParaText);
 
     // Shared patterns
@@ -52,6 +56,7 @@ void registerGameTypes() {
         .field("scriptPompa", &BenzinligeGelenAraba::scriptPompa, Required)
         .field("PompayiCekGameobject", &BenzinligeGelenAraba::PompayiCekGameobject)
         .field("PompayiCekScript", &BenzinligeGelenAraba::PompayiCekScript)
+        .field("scriptPompaci", &BenzinligeGelenAraba::scriptPompaci)
         .field("PompaciSayi", &BenzinligeGelenAraba::PompaciSayi)
         .op("MoveToNextWaypoint", &BenzinligeGelenAraba::MoveToNextWaypoint)
         .op("RotateWheels", &BenzinligeGelenAraba::RotateWheels);

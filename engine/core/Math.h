@@ -61,6 +61,8 @@ struct Quat {
     }
     // Rotation whose forward (+z) axis points along `forward`, keeping `up` as close as it can.
     static Quat lookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
+    // Spherical interpolation from `a` to `b` along the shorter arc; `t` is clamped to [0, 1].
+    static Quat slerp(Quat a, Quat b, float t);
 
     constexpr Quat operator*(Quat o) const {
         return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,

@@ -4,6 +4,7 @@
 #include "engine/platform/KeyStore.h"
 #include "game/common/WaypointFollower.h"
 #include "game/forecourt/PompayaBak.h"
+#include "game/forecourt/PompayiCek.h"
 
 namespace game {
 
@@ -27,7 +28,10 @@ void BenzinligeGelenAraba::onPhysicsStep() {
     rs::NavAgent* a = agent.get();
     if (!a) return;
     if (WaypointFollower::reachedCurrent(*a)) MoveToNextWaypoint();
-    if (!hasReachedFinalWaypoint && a->velocity().length() > 0.1f) RotateWheels();
+    // Wheels turn only before the arrival: on the attendant path the arrival step is entered
+    // again at every step while the leaving behaviour drives (and turns the wheels).
+    const bool beforeArrival = currentWaypointIndex < static_cast<int>(waypoints.size());
+    if (beforeArrival && a->velocity().length() > 0.1f) RotateWheels();
 }
 
 void BenzinligeGelenAraba::MoveToNextWaypoint() {
@@ -53,7 +57,21 @@ void BenzinligeGelenAraba::arrive() {
     }
     // The attendant path: the car keeps driving its last leg and this step is entered again at
     // every physics step; the attendant's sequence starts only once.
-    if (!isActionCompleted) isActionCompleted = true;
+    if (!isActionCompleted) {
+        isActionCompleted = true;
+        startRoutine(ExampleCoroutine());
+    }
+}
+
+rs::Routine BenzinligeGelenAraba::ExampleCoroutine() {
+    if (PompaciYuru* attendant = scriptPompaci.get()) attendant->shouldMove = true;
+    else warnOnce("scriptPompaci", "BenzinligeGelenAraba: scriptPompaci is not set; no attendant walks out");
+    co_await rs::waitSeconds(kAttendantServeSeconds);
+
+    if (rs::GameObject* hangUp = PompayiCekGameobject.get()) hangUp->setActive(true);
+    else warnOnce("PompayiCekGameobject", "BenzinligeGelenAraba: PompayiCekGameobject is not set");
+    if (PompayiCek* hangUpPrompt = PompayiCekScript.get()) hangUpPrompt->PompayiCek2();
+    else warnOnce("PompayiCekScript", "BenzinligeGelenAraba: PompayiCekScript is not set; the car is never paid");
 }
 
 }  // namespace game
