@@ -15,7 +15,9 @@
 #include "game/forecourt/TriggerStop.h"
 #include "game/market/MarketTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/world/WorldPropsTypes.h"
 #include "game/world/WorldTypes.h"
+#include "game/incidents/IncidentsTypes.h"
 #include "game/shell/GenelScript.h"
 #include "game/shell/ShellTypes.h"
 
@@ -36,6 +38,8 @@ void registerGameTypes() {
     registerWorldTypes();
     registerForecourtServiceTypes();
     registerMarketTypes();
+    registerWorldPropsTypes();
+    registerIncidentsTypes();
     r.add<GenelScript>().field("paraText", &GenelScript::paraText, Required).op("GuncelleParaText", &GenelScript::GuncelleParaText);
 
     // Shared patterns
