@@ -14,6 +14,9 @@
 #include "game/forecourt/TriggerExample.h"
 #include "game/forecourt/TriggerStop.h"
 #include "game/market/MarketTypes.h"
+#include "game/monetization/MonetizationTypes.h"
+#include "game/pet/PetTypes.h"
+#include "game/purchases/PurchasesTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/world/WorldPropsTypes.h"
 #include "game/world/WorldTypes.h"
@@ -40,6 +43,9 @@ void registerGameTypes() {
     registerMarketTypes();
     registerWorldPropsTypes();
     registerIncidentsTypes();
+    registerMonetizationTypes();
+    registerPurchasesTypes();
+    registerPetTypes();
     r.add<GenelScript>().field("paraText", &GenelScript::paraText, Required).op("GuncelleParaText", &GenelScript::GuncelleParaText);
 
     // Shared patterns

@@ -348,14 +348,13 @@ void World::runPendingStarts() {
 void World::remove(GameObject& o) {
     if (o.removing_) return;
     o.removing_ = true;
-    pendingRemoval_.push_back(&o);
+    pendingRemoval_.emplace_back(&o);
 }
 
 void World::processRemovals() {
     while (!pendingRemoval_.empty()) {
         std::vector<ObjectRef> batch;
-        for (GameObject* o : pendingRemoval_) batch.emplace_back(o);
-        pendingRemoval_.clear();
+        batch.swap(pendingRemoval_);
         for (const ObjectRef& r : batch)
             if (GameObject* o = r.get()) destroyObject(*o);
     }

@@ -163,7 +163,9 @@ private:
     std::vector<Behaviour*> pendingStarts_;
     bool stepListsDirty_ = false;
     std::vector<RoutineEntry> routines_;
-    std::vector<GameObject*> pendingRemoval_;
+    // Links, not pointers: an object queued during a removal batch may be freed with an
+    // ancestor before its turn comes.
+    std::vector<ObjectRef> pendingRemoval_;
     std::unordered_map<std::string, std::vector<ObjectRef>> tagIndex_;
 
     std::unordered_map<std::type_index, WorldSystem*> systems_;

@@ -36,6 +36,16 @@ public:
     }
 };
 
+// Removes another object from its own removal hook.
+class RemovesOnRemoval : public Behaviour {
+    RS_COMPONENT(RemovesOnRemoval)
+public:
+    ObjectRef other;
+    void onRemove() override {
+        if (GameObject* o = other.get()) o->remove();
+    }
+};
+
 class Removal : public ::testing::Test {
 protected:
     void SetUp() override { journal().clear(); }
@@ -75,6 +85,18 @@ TEST_F(Removal, TakesEffectAtTheEndOfTheFrameWithTheChildrenAndRunsTheirRemovalH
     }
     world.frame(kFrame);
     EXPECT_EQ(journal().count("P:remove"), 1);
+}
+
+TEST_F(Removal, AnObjectQueuedByARemovalHookAndFreedWithItsParentInTheSameBatchIsSkipped) {
+    GameObject& first = world.create("First");
+    GameObject& parent = world.create("Parent");
+    GameObject& child = world.create("Child", &parent);
+    first.add<RemovesOnRemoval>().other = ObjectRef(&child);
+    world.frame(kFrame);
+    first.remove();
+    parent.remove();  // frees the child after the hook above has queued it
+    world.frame(kFrame);
+    EXPECT_EQ(world.objectCount(), 0u);
 }
 
 TEST_F(Removal, RemovingAChildLeavesItsParentInPlace) {
