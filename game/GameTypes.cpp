@@ -4,6 +4,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/common/GatedSpawner.h"
+#include "game/common/GatedSpawnerFields.h"
 #include "game/forecourt/BenzinSpawner.h"
 #include "game/forecourt/BenzinligeGelenAraba.h"
 #include "game/forecourt/ForecourtTypes.h"
@@ -49,13 +50,7 @@ void registerGameTypes() {
     r.add<GenelScript>().field("paraText", &GenelScript::paraText, Required).op("GuncelleParaText", &GenelScript::GuncelleParaText);
 
     // Shared patterns
-    r.add<GatedSpawner>()
-        .field("vehiclePrefabs", &GatedSpawner::vehiclePrefabs, Required)
-        .field("spawnPoints", &GatedSpawner::spawnPoints, Required)
-        .field("minSpawnInterval", &GatedSpawner::minSpawnInterval)
-        .field("maxSpawnInterval", &GatedSpawner::maxSpawnInterval)
-        .field("canSpawn", &GatedSpawner::canSpawn)
-        .op("SpawnVehicle", &GatedSpawner::SpawnVehicle);
+    gatedSpawnerFields(r.add<GatedSpawner>());
 
     // Forecourt
     r.add<BenzinSpawner>().inherits("GatedSpawner").op("SetSpawnActive", &BenzinSpawner::SetSpawnActive);

@@ -26,6 +26,15 @@ bool WaypointFollower::advanceIncrementFirst(rs::NavAgent& agent, const std::vec
     return true;
 }
 
+bool WaypointFollower::advanceTestFirst(rs::NavAgent& agent, const std::vector<rs::ObjectRef>& waypoints, int& index) {
+    if (index < static_cast<int>(waypoints.size()) - 1) {
+        ++index;
+        headFor(agent, waypoints, index);
+        return false;
+    }
+    return true;
+}
+
 void spinWheels(const std::vector<rs::ObjectRef>& wheels, const rs::NavAgent& agent, float degreesPerUnit) {
     const float turn = agent.velocity().length() * degreesPerUnit;
     for (const auto& w : wheels)

@@ -30,9 +30,19 @@ struct WaypointFollower {
         return !agent.pathPending() && agent.remainingDistance() < kReachedDistance;
     }
 
+    // A follower's physics-step test: the agent exists, is not stopped and has reached its
+    // current waypoint.
+    static bool dueToAdvance(const rs::NavAgent* agent) {
+        return agent && !agent->isStopped() && reachedCurrent(*agent);
+    }
+
     // Increment-first advance: index += 1; returns true when it has passed the last waypoint
     // (the arrival step is due), otherwise heads for the new waypoint.
     static bool advanceIncrementFirst(rs::NavAgent& agent, const std::vector<rs::ObjectRef>& waypoints, int& index);
+
+    // Test-first advance: while a waypoint follows the current one, index += 1 and heads for
+    // it; returns true (the arrival step is due) when index is already at the last one.
+    static bool advanceTestFirst(rs::NavAgent& agent, const std::vector<rs::ObjectRef>& waypoints, int& index);
 };
 
 // The turning wheels of a driving car: each wheel turns about its local right axis by the

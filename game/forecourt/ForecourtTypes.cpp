@@ -3,6 +3,7 @@
 #include "game/forecourt/ForecourtTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/common/GatedSpawnerFields.h"
 #include "game/forecourt/ChargingAraba.h"
 #include "game/forecourt/ChargingArabaSpawn.h"
 #include "game/forecourt/PompaciYuru.h"
@@ -50,14 +51,7 @@ void registerForecourtServiceTypes() {
         .op("ReturnToDefaultPosition", &PompaciYuru::ReturnToDefaultPosition);
 
     // Listed here rather than inherited, so this does not depend on when GatedSpawner is registered.
-    r.add<ChargingArabaSpawn>()
-        .field("vehiclePrefabs", &ChargingArabaSpawn::vehiclePrefabs, Required)
-        .field("spawnPoints", &ChargingArabaSpawn::spawnPoints, Required)
-        .field("minSpawnInterval", &ChargingArabaSpawn::minSpawnInterval)
-        .field("maxSpawnInterval", &ChargingArabaSpawn::maxSpawnInterval)
-        .field("canSpawn", &ChargingArabaSpawn::canSpawn)
-        .op("SpawnVehicle", &ChargingArabaSpawn::SpawnVehicle)
-        .op("SetSpawnActive", &ChargingArabaSpawn::SetSpawnActive);
+    gatedSpawnerFields(r.add<ChargingArabaSpawn>()).op("SetSpawnActive", &ChargingArabaSpawn::SetSpawnActive);
 
     auto charging = r.add<ChargingAraba>();
     bayCarFields(charging);

@@ -5,16 +5,12 @@
 
 namespace game {
 
-namespace {
-rs::Vec3 flat(rs::Vec3 v) { return {v.x, 0, v.z}; }
-}  // namespace
-
 void PompaciYuru::onFirstFrame() {
-    agent = object().get<rs::NavAgent>();
-    animator = object().get<rs::Animator>();
-    if (!agent) warnOnce("agent", "PompaciYuru: the attendant has no NavAgent; it cannot walk");
-    if (!animator) warnOnce("animator", "PompaciYuru: the attendant has no Animator; it is not animated");
-    setWalking(false);
+    walker.agent = object().get<rs::NavAgent>();
+    walker.animator = object().get<rs::Animator>();
+    if (!walker.agent) warnOnce("agent", "PompaciYuru: the attendant has no NavAgent; it cannot walk");
+    if (!walker.animator) warnOnce("animator", "PompaciYuru: the attendant has no Animator; it is not animated");
+    walker.setWalking(false);
 }
 
 void PompaciYuru::onFrame() {
@@ -29,10 +25,10 @@ void PompaciYuru::MoveToTarget() {
         waitTimer = 0;
         return;
     }
-    walkTo(spot->position());
-    setWalking(true);
-    if (rs::distance(object().position(), spot->position()) < kNearDistance) {
-        setWalking(false);
+    walker.walkTo(spot->position());
+    walker.setWalking(true);
+    if (PostWalker::isNear(object(), target, kNearDistance)) {
+        walker.setWalking(false);
         LookAt(lookAtTarget);
         waitTimer += time().deltaTime;
         if (waitTimer >= waitTimeAtWaypoint) {
@@ -45,40 +41,18 @@ void PompaciYuru::MoveToTarget() {
 void PompaciYuru::ReturnToDefaultPosition() {
     if (!defaultPosition) warnOnce("defaultPosition", "PompaciYuru: defaultPosition is not set");
     if (!defaultPosition || IsAtDefaultPosition()) {
-        setWalking(false);
+        walker.setWalking(false);
         LookAt(defaultPosition);
         return;
     }
-    walkTo(defaultPosition->position());
-    setWalking(true);
+    walker.walkTo(defaultPosition->position());
+    walker.setWalking(true);
 }
 
-bool PompaciYuru::IsAtDefaultPosition() const {
-    const rs::GameObject* post = defaultPosition.get();
-    return post && rs::distance(object().position(), post->position()) < kNearDistance;
-}
+bool PompaciYuru::IsAtDefaultPosition() const { return PostWalker::isNear(object(), defaultPosition, kNearDistance); }
 
 void PompaciYuru::LookAt(const rs::ObjectRef& where) {
-    const rs::GameObject* t = where.get();
-    if (!t) return;
-    const rs::Vec3 direction = flat(t->position() - object().position());
-    if (direction.lengthSquared() < 1e-12f) return;
-    const rs::Quat facing = rs::Quat::lookRotation(direction);
-    object().setRotation(rs::Quat::slerp(object().rotation(), facing, time().deltaTime * kTurnRate));
-}
-
-void PompaciYuru::walkTo(rs::Vec3 destination) {
-    rs::NavAgent* a = agent.get();
-    if (!a) return;
-    if (headingSet && a->hasDestination() && heading == destination) return;
-    if (a->setDestination(destination)) {
-        heading = destination;
-        headingSet = true;
-    }
-}
-
-void PompaciYuru::setWalking(bool walking) {
-    if (rs::Animator* anim = animator.get()) anim->setBool("IsWalking", walking);
+    PostWalker::turnToward(object(), where, time().deltaTime, kTurnRate);
 }
 
 }  // namespace game

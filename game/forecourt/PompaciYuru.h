@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/nav/NavAgent.h"
+#include "game/common/PostWalker.h"
 
 namespace game {
 
@@ -37,16 +38,8 @@ public:
     float waited() const { return waitTimer; }
 
 private:
-    void walkTo(rs::Vec3 destination);
-    void setWalking(bool walking);
-
-    rs::Link<rs::NavAgent> agent;
-    rs::Link<rs::Animator> animator;
+    PostWalker walker;
     float waitTimer = 0;
-    // The destination last given to the agent: giving the same one every frame would plan the
-    // path again every frame for nothing.
-    bool headingSet = false;
-    rs::Vec3 heading{};
 };
 
 }  // namespace game

@@ -9,11 +9,11 @@
 namespace game {
 
 void BodyguardHareket::onFirstFrame() {
-    agent = object().get<rs::NavAgent>();
-    animator = object().get<rs::Animator>();
-    if (!agent) warnOnce("agent", "BodyguardHareket: objede NavAgent yok, koruma yürüyemez");
-    if (!animator) warnOnce("animator", "BodyguardHareket: objede Animator yok");
-    setWalking(false);
+    walker.agent = object().get<rs::NavAgent>();
+    walker.animator = object().get<rs::Animator>();
+    if (!walker.agent) warnOnce("agent", "BodyguardHareket: objede NavAgent yok, koruma yürüyemez");
+    if (!walker.animator) warnOnce("animator", "BodyguardHareket: objede Animator yok");
+    walker.setWalking(false);
 }
 
 void BodyguardHareket::onFrame() {
@@ -30,10 +30,10 @@ void BodyguardHareket::onFrame() {
 void BodyguardHareket::MoveTowardsThief() {
     rs::GameObject* t = thief.get();
     if (!t) return;
-    walkTo(t->position());
-    setWalking(true);
-    if (rs::distance(object().position(), t->position()) < kReach) {
-        setWalking(false);
+    walker.walkTo(t->position());
+    walker.setWalking(true);
+    if (PostWalker::isNear(object(), thief, kReach)) {
+        walker.setWalking(false);
         CaptureThief();
         shouldMove = false;
         waitTimer = 0;
@@ -52,11 +52,11 @@ void BodyguardHareket::ReturnToDefaultPosition() {
     if (!post) {
         warnOnce("defaultPosition", "BodyguardHareket: defaultPosition yok, koruma yerinde bekliyor");
     } else if (!IsAtDefaultPosition()) {
-        walkTo(post->position());
-        setWalking(true);
+        walker.walkTo(post->position());
+        walker.setWalking(true);
         return;
     }
-    setWalking(false);
+    walker.setWalking(false);
     LookAt(defaultLookAt);
     if (waitTimer >= waitTimeAtWaypoint) {
         shouldMove = true;
@@ -66,33 +66,10 @@ void BodyguardHareket::ReturnToDefaultPosition() {
     }
 }
 
-bool BodyguardHareket::IsAtDefaultPosition() const {
-    const rs::GameObject* post = defaultPosition.get();
-    return post && rs::distance(object().position(), post->position()) < kReach;
-}
+bool BodyguardHareket::IsAtDefaultPosition() const { return PostWalker::isNear(object(), defaultPosition, kReach); }
 
 void BodyguardHareket::LookAt(const rs::ObjectRef& target) {
-    const rs::GameObject* t = target.get();
-    if (!t) return;
-    rs::Vec3 direction = t->position() - object().position();
-    direction.y = 0;
-    if (direction.lengthSquared() < 1e-12f) return;  // standing on it: no direction to face
-    const rs::Quat goal = rs::Quat::lookRotation(direction);
-    object().setRotation(rs::Quat::slerp(object().rotation(), goal, time().deltaTime * kTurnRate));
-}
-
-void BodyguardHareket::walkTo(rs::Vec3 destination) {
-    rs::NavAgent* a = agent.get();
-    if (!a) return;
-    if (headingSet && a->hasDestination() && heading == destination) return;
-    if (a->setDestination(destination)) {
-        heading = destination;
-        headingSet = true;
-    }
-}
-
-void BodyguardHareket::setWalking(bool walking) {
-    if (rs::Animator* anim = animator.get()) anim->setBool("IsWalking", walking);
+    PostWalker::turnToward(object(), target, time().deltaTime, kTurnRate);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/nav/NavAgent.h"
+#include "game/common/PostWalker.h"
 
 namespace game {
 
@@ -36,17 +37,10 @@ public:
     float rested() const { return waitTimer; }
 
 private:
-    void walkTo(rs::Vec3 destination);
-    void setWalking(bool walking);
-
-    rs::Link<rs::NavAgent> agent;
-    rs::Link<rs::Animator> animator;
+    PostWalker walker;
     rs::ObjectRef thief;  // the thief found in this frame
     float waitTimeAtWaypoint = 5;  // seconds at the post after a capture
     float waitTimer = 0;
-    // The destination last given: the same one every frame would plan the path anew each time.
-    bool headingSet = false;
-    rs::Vec3 heading{};
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "game/incidents/IncidentsTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/common/GatedSpawnerFields.h"
 #include "game/incidents/BodyguardHareket.h"
 #include "game/incidents/CopObjeyeBakma.h"
 #include "game/incidents/CopSpawn.h"
@@ -21,16 +22,7 @@ void registerIncidentsTypes() {
     done = true;
     auto& r = rs::TypeRegistry::instance();
 
-    // The spawner's fields are listed here rather than inherited, so the registration does not
-    // depend on the shared spawner having been registered first.
-    r.add<HirsizSpawner>()
-        .field("vehiclePrefabs", &GatedSpawner::vehiclePrefabs, Required)
-        .field("spawnPoints", &GatedSpawner::spawnPoints, Required)
-        .field("minSpawnInterval", &GatedSpawner::minSpawnInterval)
-        .field("maxSpawnInterval", &GatedSpawner::maxSpawnInterval)
-        .field("canSpawn", &GatedSpawner::canSpawn)
-        .op("SpawnVehicle", &GatedSpawner::SpawnVehicle)
-        .op("CanSpawnTrue", &HirsizSpawner::CanSpawnTrue);
+    gatedSpawnerFields(r.add<HirsizSpawner>()).op("CanSpawnTrue", &HirsizSpawner::CanSpawnTrue);
 
     r.add<Hirsiz>()
         .field("waypoints", &Hirsiz::waypoints, Required)

@@ -2,6 +2,7 @@
 #include "game/market/MarketTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/common/GatedSpawnerFields.h"
 #include "game/market/MarketKapiCollider.h"
 #include "game/market/MusteriBak.h"
 #include "game/market/MusteriTextRandom.h"
@@ -20,16 +21,7 @@ void registerMarketTypes() {
     done = true;
     auto& r = rs::TypeRegistry::instance();
 
-    // The spawner's fields are listed here rather than inherited, so the registration does not
-    // depend on the shared spawner having been registered first.
-    r.add<YayaSpawner1>()
-        .field("vehiclePrefabs", &GatedSpawner::vehiclePrefabs, Required)
-        .field("spawnPoints", &GatedSpawner::spawnPoints, Required)
-        .field("minSpawnInterval", &GatedSpawner::minSpawnInterval)
-        .field("maxSpawnInterval", &GatedSpawner::maxSpawnInterval)
-        .field("canSpawn", &GatedSpawner::canSpawn)
-        .op("SpawnVehicle", &GatedSpawner::SpawnVehicle)
-        .op("CanSpawnTrue", &YayaSpawner1::CanSpawnTrue);
+    gatedSpawnerFields(r.add<YayaSpawner1>()).op("CanSpawnTrue", &YayaSpawner1::CanSpawnTrue);
 
     r.add<YuruMusteri>()
         .field("waypoints", &YuruMusteri::waypoints, Required)

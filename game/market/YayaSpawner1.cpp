@@ -1,24 +1,3 @@
-// The customer spawner's bag of templates and its arming operation.
+// The customer spawner: every step is the shared bag-drawn spawner's (game/common/BagGatedSpawner);
+// this unit compiles the class's header on its own.
 #include "game/market/YayaSpawner1.h"
-
-#include "game/common/NoRepeatDraw.h"
-
-namespace game {
-
-void YayaSpawner1::onFirstFrame() {
-    GatedSpawner::onFirstFrame();
-    NoRepeatDraw::InitializeAvailableVehicles(availableVehicles, vehiclePrefabs);
-}
-
-void YayaSpawner1::CanSpawnTrue() { canSpawn = true; }
-
-int YayaSpawner1::drawTemplate() {
-    const int drawn = NoRepeatDraw::draw(random(), availableVehicles, vehiclePrefabs);
-    if (drawn < 0) return 0;  // unreachable: the spawn step copies only from a non-empty array
-    const rs::ObjectRef chosen = availableVehicles[static_cast<std::size_t>(drawn)];
-    NoRepeatDraw::remove(availableVehicles, chosen);
-    const int index = NoRepeatDraw::indexIn(vehiclePrefabs, chosen);
-    return index < 0 ? 0 : index;
-}
-
-}  // namespace game

@@ -31,20 +31,13 @@ void YuruMusteri::onFirstFrame() {
 
 void YuruMusteri::onPhysicsStep() {
     if (idle || waypoints.empty()) return;
-    rs::NavAgent* a = agent.get();
-    if (!a || a->isStopped()) return;
-    if (WaypointFollower::reachedCurrent(*a)) MoveToNextWaypoint();
+    if (WaypointFollower::dueToAdvance(agent.get())) MoveToNextWaypoint();
 }
 
 void YuruMusteri::MoveToNextWaypoint() {
     rs::NavAgent* a = agent.get();
     if (!a) return;
-    if (currentWaypointIndex < static_cast<int>(waypoints.size()) - 1) {
-        ++currentWaypointIndex;
-        WaypointFollower::headFor(*a, waypoints, currentWaypointIndex);
-        return;
-    }
-    arriveAtTill();
+    if (WaypointFollower::advanceTestFirst(*a, waypoints, currentWaypointIndex)) arriveAtTill();
 }
 
 void YuruMusteri::arriveAtTill() {

@@ -40,20 +40,13 @@ void YuruMusteriGeri::StartON() {
 
 void YuruMusteriGeri::onPhysicsStep() {
     if (!ready || gone || waypoints.empty()) return;
-    rs::NavAgent* a = agent.get();
-    if (!a || a->isStopped()) return;
-    if (WaypointFollower::reachedCurrent(*a)) MoveToNextWaypoint();
+    if (WaypointFollower::dueToAdvance(agent.get())) MoveToNextWaypoint();
 }
 
 void YuruMusteriGeri::MoveToNextWaypoint() {
     rs::NavAgent* a = agent.get();
     if (!a) return;
-    if (currentWaypointIndex < static_cast<int>(waypoints.size()) - 1) {
-        ++currentWaypointIndex;
-        WaypointFollower::headFor(*a, waypoints, currentWaypointIndex);
-        return;
-    }
-    leave();
+    if (WaypointFollower::advanceTestFirst(*a, waypoints, currentWaypointIndex)) leave();
 }
 
 void YuruMusteriGeri::leave() {

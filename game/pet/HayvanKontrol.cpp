@@ -3,9 +3,9 @@
 
 #include "engine/platform/KeyStore.h"
 #include "game/common/MoneyLabels.h"
+#include "game/common/OwnershipTogglePress.h"
 #include "game/purchases/CoinPurchase.h"
 #include "game/purchases/NotEnoughPanel.h"
-#include "game/purchases/PurchaseLinks.h"
 
 namespace game {
 
@@ -26,30 +26,8 @@ void HayvanKontrol::onFirstFrame() {
 void HayvanKontrol::NotEnoughCoins() { NotEnoughPanel(*this, NotEnough, "NotEnough"); }
 
 void HayvanKontrol::Dog1Buy() {
-    const OwnershipToggleButton b = button();
-    mevcutPara = readBalance(store());
-    refreshMoney();
-
-    if (b.owned(store())) {
-        b.setOwned(store(), false);
-        b.show(*this, false);
-        switchLinked(*this, KopekCagirma, false, "KopekCagirma");
-        playLinked(*this, clickSes, "clickSes");
-        return;
-    }
-
-    if (mevcutPara < b.fee()) {
-        NotEnoughCoins();
-        return;
-    }
-
-    b.setOwned(store(), true);
-    b.show(*this, true);
-    playLinked(*this, BuySes, "BuySes");
-    mevcutPara = deductPrice(store(), mevcutPara, b.fee());
-    refreshMoney();
-    switchLinked(*this, KopekCagirma, true, "KopekCagirma");
-    if (Reklam* reklam = linked(*this, reklamScript, "reklamScript")) reklam->showInterstitialAd();
+    pressOwnershipToggle(*this, button(), {mevcutPara, paraText, paraText2, clickSes, BuySes, NotEnough, reklamScript},
+                         &KopekCagirma, "KopekCagirma");
 }
 
 }  // namespace game

@@ -3,15 +3,13 @@
 // button is bound to the method of that instance's slot.
 #pragma once
 
-#include "game/purchases/BuyPoint.h"
+#include "game/common/BayBuyPoint.h"
 
 namespace game {
 
-class BuyScriptAlan : public BuyPoint {
+class BuyScriptAlan : public BayBuyPoint {
     RS_COMPONENT(BuyScriptAlan)
 public:
-    rs::ObjectRef ChargingAraba;  // the charging bay's station object
-
     // Scene-bound buy methods, one per slot.
     void UrunBuy() { buySlot(1, UnlockAt::BeforeRefresh); }
     void UrunBuy2() { buySlot(2, UnlockAt::BeforeRefresh); }
@@ -24,7 +22,6 @@ public:
 
 protected:
     const char* slotKey(int slot) const override;
-    void unlock(int slot) override;
 };
 
 }  // namespace game

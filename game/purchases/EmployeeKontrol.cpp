@@ -3,9 +3,9 @@
 
 #include "engine/platform/KeyStore.h"
 #include "game/common/MoneyLabels.h"
+#include "game/common/OwnershipTogglePress.h"
 #include "game/purchases/CoinPurchase.h"
 #include "game/purchases/NotEnoughPanel.h"
-#include "game/purchases/PurchaseLinks.h"
 
 namespace game {
 
@@ -43,24 +43,8 @@ void EmployeeKontrol::onFirstFrame() {
 }
 
 void EmployeeKontrol::press(Employee e) {
-    const OwnershipToggleButton b = button(e);
-    refreshMoney();
-    if (b.owned(store())) {
-        b.setOwned(store(), false);
-        b.show(*this, false);
-        playLinked(*this, clickSes, "clickSes");
-        return;
-    }
-    if (mevcutPara < b.fee()) {
-        NotEnoughCoins();
-        return;
-    }
-    b.setOwned(store(), true);
-    b.show(*this, true);
-    playLinked(*this, BuySes, "BuySes");
-    mevcutPara = deductPrice(store(), mevcutPara, b.fee());
-    MoneyLabelRefresh(readBalance(store()), {&paraText, &paraText2});
-    if (Reklam* reklam = linked(*this, reklamScript, "reklamScript")) reklam->showInterstitialAd();
+    pressOwnershipToggle(*this, button(e),
+                         {mevcutPara, paraText, paraText2, clickSes, BuySes, NotEnough, reklamScript});
 }
 
 void EmployeeKontrol::CasierHire() { press(Casier); }

@@ -3,15 +3,13 @@
 // button is bound to the method of that instance's slot.
 #pragma once
 
-#include "game/purchases/BuyPoint.h"
+#include "game/common/BayBuyPoint.h"
 
 namespace game {
 
-class WashingBuyScript : public BuyPoint {
+class WashingBuyScript : public BayBuyPoint {
     RS_COMPONENT(WashingBuyScript)
 public:
-    rs::ObjectRef ChargingAraba;  // the wash bay's station object
-
     // Scene-bound buy methods, one per slot.
     void UrunBuy() { buySlot(1, UnlockAt::BeforeRefresh); }
     void UrunBuy2() { buySlot(2, UnlockAt::BeforeRefresh); }
@@ -20,7 +18,6 @@ public:
 
 protected:
     const char* slotKey(int slot) const override;
-    void unlock(int slot) override;
 };
 
 }  // namespace game
