@@ -3,9 +3,9 @@
 
 #include "engine/platform/KeyStore.h"
 #include "game/common/MoneyLabels.h"
-#include "game/purchases/CoinPurchase.h"
-#include "game/purchases/NotEnoughPanel.h"
-#include "game/purchases/PurchaseLinks.h"
+#include "game/common/CoinPurchase.h"
+#include "game/common/NotEnoughPanel.h"
+#include "game/common/PurchaseLinks.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // BasketBuyScriptr: its owned keys and what owning a slot switches.
 #include "game/purchases/BasketBuyScriptr.h"
 
-#include "game/purchases/PurchaseLinks.h"
+#include "game/common/PurchaseLinks.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/KeyStore.h"
 #include "game/common/MoneyLabels.h"
-#include "game/purchases/CoinPurchase.h"
-#include "game/purchases/NotEnoughPanel.h"
-#include "game/purchases/PurchaseLinks.h"
+#include "game/common/CoinPurchase.h"
+#include "game/common/NotEnoughPanel.h"
+#include "game/common/PurchaseLinks.h"
 
 namespace game {
 

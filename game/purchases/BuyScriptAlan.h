@@ -3,7 +3,7 @@
 // button is bound to the method of that instance's slot.
 #pragma once
 
-#include "game/common/BayBuyPoint.h"
+#include "game/purchases/BayBuyPoint.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/platform/KeyStore.h"
 #include "game/common/MoneyLabels.h"
 #include "game/common/OwnershipTogglePress.h"
-#include "game/purchases/CoinPurchase.h"
-#include "game/purchases/NotEnoughPanel.h"
+#include "game/common/CoinPurchase.h"
+#include "game/common/NotEnoughPanel.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Widgets.h"
 #include "game/monetization/Reklam.h"
-#include "game/purchases/OwnershipToggleButton.h"
+#include "game/common/OwnershipToggleButton.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // HouseBuyScript: its owned keys and what owning a slot switches.
 #include "game/purchases/HouseBuyScript.h"
 
-#include "game/purchases/PurchaseLinks.h"
+#include "game/common/PurchaseLinks.h"
 
 namespace game {
 

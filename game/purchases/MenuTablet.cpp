@@ -8,9 +8,9 @@
 #include "game/common/MoneyLabels.h"
 #include "game/common/OfflineIndicator.h"
 #include "game/monetization/MonetizationKeys.h"
-#include "game/purchases/CoinPurchase.h"
-#include "game/purchases/NotEnoughPanel.h"
-#include "game/purchases/PurchaseLinks.h"
+#include "game/common/CoinPurchase.h"
+#include "game/common/NotEnoughPanel.h"
+#include "game/common/PurchaseLinks.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // PompaBuyScript: its owned keys and what owning a slot switches.
 #include "game/purchases/PompaBuyScript.h"
 
-#include "game/purchases/PurchaseLinks.h"
+#include "game/common/PurchaseLinks.h"
 
 namespace game {
 

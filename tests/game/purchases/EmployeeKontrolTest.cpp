@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/purchases/EmployeeKontrol.h"
-#include "game/purchases/OwnershipToggleButton.h"
+#include "game/common/OwnershipToggleButton.h"
 #include "tests/game/purchases/PurchasesFixture.h"
 
 namespace game::test {

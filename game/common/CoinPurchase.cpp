@@ -1,5 +1,5 @@
 // The buy rule: test and deduct on the balance as stored at the press.
-#include "game/purchases/CoinPurchase.h"
+#include "game/common/CoinPurchase.h"
 
 #include "engine/platform/KeyStore.h"
 #include "game/common/MoneyLabels.h"

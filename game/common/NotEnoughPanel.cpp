@@ -1,7 +1,7 @@
 // Showing a purchaser's not-enough panel.
-#include "game/purchases/NotEnoughPanel.h"
+#include "game/common/NotEnoughPanel.h"
 
-#include "game/purchases/PurchaseLinks.h"
+#include "game/common/PurchaseLinks.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // What owning a bay's slot switches.
-#include "game/common/BayBuyPoint.h"
+#include "game/purchases/BayBuyPoint.h"
 
-#include "game/purchases/PurchaseLinks.h"
+#include "game/common/PurchaseLinks.h"
 
 namespace game {
 

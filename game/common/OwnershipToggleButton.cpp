@@ -1,9 +1,9 @@
 // The owned flag and the two looks of an ownership toggle button.
-#include "game/purchases/OwnershipToggleButton.h"
+#include "game/common/OwnershipToggleButton.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/platform/KeyStore.h"
-#include "game/purchases/PurchaseLinks.h"
+#include "game/common/PurchaseLinks.h"
 
 namespace game {
 
