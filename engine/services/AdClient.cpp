@@ -206,14 +206,7 @@ void AdClient::LoadThread::run() {
 
 // ---- AdClient ------------------------------------------------------------------------------
 
-AdClient& AdClient::of(World& world) {
-    services::registerServiceTypes();
-    for (GameObject* root : world.roots())
-        if (root->name() == kHostName && !root->isBeingRemoved())
-            if (auto* client = root->get<AdClient>()) return *client;
-    GameObject& host = world.create(kHostName);
-    return host.add<AdClient>();
-}
+AdClient& AdClient::of(World& world) { return services::findOrCreate<AdClient>(world, kHostName); }
 
 AdClient::AdClient() : self_(std::make_shared<AdClient*>(this)) {}
 

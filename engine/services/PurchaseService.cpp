@@ -96,14 +96,7 @@ const Product* StoreController::withId(std::string_view id) const {
 
 // ---- PurchaseService -----------------------------------------------------------------------
 
-PurchaseService& PurchaseService::of(World& world) {
-    services::registerServiceTypes();
-    for (GameObject* root : world.roots())
-        if (root->name() == kHostName && !root->isBeingRemoved())
-            if (auto* service = root->get<PurchaseService>()) return *service;
-    GameObject& host = world.create(kHostName);
-    return host.add<PurchaseService>();
-}
+PurchaseService& PurchaseService::of(World& world) { return services::findOrCreate<PurchaseService>(world, kHostName); }
 
 PurchaseService::PurchaseService() : self_(std::make_shared<PurchaseService*>(this)) {}
 
