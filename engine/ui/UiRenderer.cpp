@@ -197,7 +197,18 @@ void UiRenderer::draw(const UiSystem& ui, int drawableWidth, int drawableHeight,
             p.text(button->text, r, {button->fontSize * k, tc, 1, 8 * k, false});
         } else if (auto* image = dynamic_cast<const Image*>(&wd)) {
             const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
-            if (fill > 0) dl->AddRectFilled(v2(r.x, r.y), v2(r.x + r.w * fill, r.y + r.h), rgba(image->color));
+            // An image turned about its own z axis (a spinning loading icon) is drawn turned
+            // about its centre; others stay axis-aligned rectangles.
+            const float turn = it.object->localRotation().eulerAngles().z * kDegToRad;
+            if (fill > 0 && std::fabs(turn) > 1e-3f) {
+                const float cx = r.x + r.w * fill * 0.5f, cy = r.y + r.h * 0.5f;
+                const float hx = r.w * fill * 0.5f, hy = r.h * 0.5f;
+                const float c = std::cos(turn), sn = std::sin(turn);
+                auto corner = [&](float dx, float dy) { return v2(cx + dx * c - dy * sn, cy + dx * sn + dy * c); };
+                dl->AddQuadFilled(corner(-hx, -hy), corner(hx, -hy), corner(hx, hy), corner(-hx, hy), rgba(image->color));
+            } else if (fill > 0) {
+                dl->AddRectFilled(v2(r.x, r.y), v2(r.x + r.w * fill, r.y + r.h), rgba(image->color));
+            }
         } else if (auto* slider = dynamic_cast<const Slider*>(&wd)) {
             const float t = slider->normalizedValue();
             const float trackH = std::max(4.0f, r.h * 0.35f);
