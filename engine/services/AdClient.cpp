@@ -330,15 +330,7 @@ std::size_t AdClient::pendingLoads() const {
 }
 
 void AdClient::onFrame() {
-    if (jobs_.empty()) return;
-    const double t = now();
-    if (std::none_of(jobs_.begin(), jobs_.end(), [t](const Job& j) { return j.due <= t; })) return;
-    std::size_t keep = 0;
-    for (std::size_t i = 0; i < jobs_.size(); ++i) {
-        if (jobs_[i].due <= t) due_.push_back(std::move(jobs_[i]));
-        else if (keep++ != i) jobs_[keep - 1] = std::move(jobs_[i]);  // never onto itself: that empties it
-    }
-    jobs_.resize(keep);
+    if (jobs_.empty() || !services::takeDueJobs(jobs_, due_, now())) return;
     for (Job& job : due_) run(job);
     due_.clear();
 }
