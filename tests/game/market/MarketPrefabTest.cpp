@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/SceneLookups.h"
 #include "engine/core/Engine.h"
 #include "engine/anim/Animation.h"
 #include "engine/host/GameHost.h"
@@ -62,11 +63,7 @@ protected:
         world = rs::GameHost::makeWorld(engine);
         rs::SceneLoader(engine.assetsDir).loadText(*world, kScene, "market_fixture.json");
     }
-    rs::GameObject& byId(const std::string& id) {
-        rs::GameObject* o = world->findById(id);
-        if (!o) throw std::runtime_error("no object with id " + id);
-        return *o;
-    }
+    rs::GameObject& byId(const std::string& id) { return support::byId(*world, id); }
     rs::Vec3 at(const std::string& id) { return byId(id).position(); }
     // Inside the door's trigger zone (its box, unrotated, in world space).
     bool inDoorZone(rs::Vec3 p) {
@@ -82,15 +79,8 @@ TEST_F(MarketPrefab, LeavesNoRequiredLinkEmpty) { EXPECT_EQ(rs::lintScene(*world
 TEST_F(MarketPrefab, BindsEveryButtonToAnOperationItsTargetHas) {
     int checked = 0;
     auto check = [&](const rs::Component& from, const rs::ObjectRef& target, const std::string& operation) {
-        SCOPED_TRACE(from.object().path() + " -> " + operation);
         ++checked;
-        ASSERT_TRUE(target.get());
-        const std::size_t dot = operation.find('.');
-        ASSERT_NE(dot, std::string::npos);
-        const rs::TypeInfo* type = rs::TypeRegistry::instance().find(operation.substr(0, dot));
-        ASSERT_NE(type, nullptr);
-        EXPECT_NE(type->operation(operation.substr(dot + 1)), nullptr);
-        EXPECT_NE(target->getByTypeName(operation.substr(0, dot)), nullptr);
+        support::expectBoundOperation(from, target, operation);
     };
     for (auto* b : world->findAll<rs::Button>(true)) check(*b, b->target, b->operation);
     for (auto* a : world->findAll<ButtonActions>(true))

@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/SceneLookups.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -93,20 +94,12 @@ protected:
 
     template <class T>
     T& the() {
-        auto all = world->findAll<T>(true);
-        if (all.empty()) throw std::runtime_error(std::string("no ") + T::kTypeName + " in the fixture");
-        return *all.front();
+        return support::the<T>(*world);
     }
-    rs::GameObject& byId(const std::string& id) {
-        rs::GameObject* o = world->findById(id);
-        if (!o) throw std::runtime_error("no object with id " + id);
-        return *o;
-    }
+    rs::GameObject& byId(const std::string& id) { return support::byId(*world, id); }
     template <class T>
     T& component(const std::string& id) {
-        T* c = byId(id).get<T>();
-        if (!c) throw std::runtime_error(std::string("no ") + T::kTypeName + " on " + id);
-        return *c;
+        return support::component<T>(*world, id);
     }
 
 private:

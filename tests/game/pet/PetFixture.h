@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/SceneLookups.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -92,11 +93,7 @@ protected:
         return done();
     }
 
-    rs::GameObject& object(const std::string& id) {
-        rs::GameObject* o = world->findById(id);
-        if (!o) throw std::runtime_error("no object with id " + id);
-        return *o;
-    }
+    rs::GameObject& object(const std::string& id) { return support::byId(*world, id); }
     template <class T>
     T& component(const std::string& id) {
         T* c = object(id).get<T>();

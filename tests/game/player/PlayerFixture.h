@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/SceneLookups.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/host/GameHost.h"
@@ -48,11 +49,7 @@ protected:
     }
 
     // Throw (a test failure) rather than hand out a null reference.
-    rs::GameObject& object(const std::string& id) {
-        rs::GameObject* o = world->findById(id);
-        if (!o) throw std::runtime_error("no object with id " + id);
-        return *o;
-    }
+    rs::GameObject& object(const std::string& id) { return support::byId(*world, id); }
     template <class T>
     T& component(const std::string& id) {
         T* c = object(id).get<T>();

@@ -2,6 +2,7 @@
 // and every button, slider and input field is bound to an operation its target really has.
 #include <gtest/gtest.h>
 
+#include "support/SceneLookups.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Widgets.h"
@@ -22,15 +23,8 @@ TEST_F(MenuPrefab, BindsEveryControlToAnOperationOfItsTarget) {
     load();
     int checked = 0;
     auto check = [&](const rs::Component& from, const rs::ObjectRef& target, const std::string& operation) {
-        SCOPED_TRACE(from.object().path() + " -> " + operation);
         ++checked;
-        ASSERT_TRUE(target.get());
-        const std::size_t dot = operation.find('.');
-        ASSERT_NE(dot, std::string::npos);
-        const rs::TypeInfo* type = rs::TypeRegistry::instance().find(operation.substr(0, dot));
-        ASSERT_NE(type, nullptr);
-        EXPECT_NE(type->operation(operation.substr(dot + 1)), nullptr);
-        EXPECT_NE(target->getByTypeName(operation.substr(0, dot)), nullptr);
+        support::expectBoundOperation(from, target, operation);
     };
     for (auto* b : world->findAll<rs::Button>(true)) check(*b, b->target, b->operation);
     for (auto* s : world->findAll<rs::Slider>(true)) check(*s, s->target, s->operation);

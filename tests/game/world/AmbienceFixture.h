@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/SceneLookups.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -50,11 +51,7 @@ protected:
     }
     float now() const { return engine.time.time; }
 
-    rs::GameObject& object(const std::string& id) {
-        rs::GameObject* o = world->findById(id);
-        if (!o) throw std::runtime_error("no object with id " + id);
-        return *o;
-    }
+    rs::GameObject& object(const std::string& id) { return support::byId(*world, id); }
     template <class T>
     T& component(const std::string& id, int nth = 0) {
         auto all = object(id).getAll<T>();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "support/SceneLookups.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -61,11 +62,7 @@ protected:
     void run(float seconds) {
         for (int i = 0, n = static_cast<int>(std::lround(seconds / 0.02f)); i < n; ++i) world->frame(0.02f);
     }
-    rs::GameObject& object(const std::string& id) {
-        rs::GameObject* o = world->findById(id);
-        if (!o) throw std::runtime_error("no object " + id);
-        return *o;
-    }
+    rs::GameObject& object(const std::string& id) { return support::byId(*world, id); }
 };
 
 TEST_F(WorldProps, LoadWithEveryLinkTheyNeedSet) {
