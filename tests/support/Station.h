@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -37,26 +39,30 @@ class Station {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit Station(bool everythingBought, std::uint64_t seed = 7, float width = 1280, float height = 720)
+    // Nothing or everything bought, a million in the till, resumed in the world after 1 s.
+    explicit Station(bool everythingBought = false, std::uint64_t seed = 7, float width = 1280, float height = 720)
         : host(engine, std::string(ROADSIDE_SOURCE_DIR) + "/assets", "scenes/station.json") {
-        game::registerGameTypes();
-        engine.random.reseed(seed);
-        engine.store->setInt("TutorialFirst", 1);
-        engine.store->setInt("Uyuyor", 1);
-        engine.store->setInt("MoneyPara", 1000000);
+        std::vector<std::pair<std::string, int>> keys = {{"TutorialFirst", 1}, {"Uyuyor", 1}, {"MoneyPara", 1000000}};
         if (everythingBought)
-            for (const auto& k : everythingBoughtKeys()) engine.store->setInt(k, 1);
-        host.start();
+            for (const auto& k : everythingBoughtKeys()) keys.emplace_back(k, 1);
+        open(keys, seed);
         resize(width, height);
         run(1.0f);
+    }
+    // Opens on exactly these saved integer keys, before its first frame.
+    explicit Station(std::initializer_list<std::pair<const char*, int>> keys, std::uint64_t seed = 7)
+        : host(engine, std::string(ROADSIDE_SOURCE_DIR) + "/assets", "scenes/station.json") {
+        open({keys.begin(), keys.end()}, seed);
     }
 
     rs::World& world() { return host.world(); }
     rs::UiSystem& ui() { return *world().system<rs::UiSystem>(); }
     void resize(float width, float height) { ui().setViewport(width, height); }
-    void run(float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / kFrame));
-        for (int i = 0; i < frames; ++i) host.frame(kFrame);
+    void frame(float seconds = kFrame) { host.frame(seconds); }
+    // Runs `seconds` of game time in frames of `step` seconds.
+    void run(float seconds, float step = kFrame) {
+        const int frames = static_cast<int>(std::lround(seconds / step));
+        for (int i = 0; i < frames; ++i) host.frame(step);
     }
 
     rs::GameObject& player() { return *world().findByTag("Player"); }
@@ -92,6 +98,14 @@ public:
 
     rs::Engine engine;
     rs::GameHost host;
+
+private:
+    void open(const std::vector<std::pair<std::string, int>>& keys, std::uint64_t seed) {
+        game::registerGameTypes();
+        engine.random.reseed(seed);
+        for (const auto& [key, value] : keys) engine.store->setInt(key, value);
+        host.start();
+    }
 };
 
 }  // namespace support
