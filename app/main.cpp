@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/core/KillPoint.h"
 #include "engine/core/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/host/GameHost.h"
@@ -52,7 +53,15 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "scene file inside the assets directory");
     cli.add_option("--screenshot", screenshotFile, "write a PNG of the frame at --at seconds of game time and exit");
     cli.add_option("--at", screenshotAt, "game time of the --screenshot frame (default 3)");
+    std::string killAt;
+    cli.add_option("--kill-at", killAt, "kill tests (headless): SIGKILL the game the Nth time it passes kill point NAME")
+        ->type_name("NAME:N");
     CLI11_PARSE(cli, argc, argv);
+
+    if (!killAt.empty() && (!headless || !rs::armKillPoint(killAt))) {
+        std::cerr << "roadside: --kill-at takes NAME:N with N >= 1, in a --headless run\n";
+        return 2;
+    }
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -65,7 +74,8 @@ int main(int argc, char** argv) {
     std::filesystem::path dir = saveDir.empty() ? rs::defaultSaveDirectory() : std::filesystem::path(saveDir);
     if (freshSave && !saveDir.empty()) {
         std::error_code ec;
-        for (const char* f : {"save.db", "save.db-wal", "save.db-shm"}) std::filesystem::remove(dir / f, ec);
+        for (const char* f : {"save.db", "save.db-wal", "save.db-shm", "purchases.db", "purchases.db-wal", "purchases.db-shm"})
+            std::filesystem::remove(dir / f, ec);
     }
     engine.store = rs::KeyStore::open(dir);
 
