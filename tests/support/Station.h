@@ -36,7 +36,7 @@ class Station {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit Station(bool everythingBought, std::uint64_t seed = 7, float width = 1280, float height = 720)
+    explicit Station(bool everythingBought = false, std::uint64_t seed = 7, float width = 1280, float height = 720)
         : host(engine, std::string(ROADSIDE_SOURCE_DIR) + "/assets", "scenes/station.json") {
         game::registerGameTypes();
         engine.random.reseed(seed);
@@ -53,9 +53,11 @@ public:
     rs::World& world() { return host.world(); }
     rs::UiSystem& ui() { return *world().system<rs::UiSystem>(); }
     void resize(float width, float height) { ui().setViewport(width, height); }
-    void run(float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / kFrame));
-        for (int i = 0; i < frames; ++i) host.frame(kFrame);
+    void frame(float seconds = kFrame) { host.frame(seconds); }
+    // Runs `seconds` of game time in frames of `step` seconds.
+    void run(float seconds, float step = kFrame) {
+        const int frames = static_cast<int>(std::lround(seconds / step));
+        for (int i = 0; i < frames; ++i) host.frame(step);
     }
 
     rs::GameObject& player() { return *world().findByTag("Player"); }
