@@ -1,38 +1,83 @@
-// The real station scene run headless for a test, as a player finds it: a saved game given as
-// keys before the first frame, then frames of a chosen length.
+// The real station scene, as a player meets it, for the tests that check its layout: loaded from
+// assets/ with a seeded generator and resumed in the world with the heads-up shown (as after a
+// sleep), with nothing or everything bought. Frames are the driver's fixed 1/60 s.
 #pragma once
 
-#include <initializer_list>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "engine/host/GameHost.h"
 #include "engine/platform/KeyStore.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
 
 namespace support {
 
+// Every owned flag a player can buy, hire or adopt: each buy point, the 20 shelves, the staff
+// and the dog.
+inline std::vector<std::string> everythingBoughtKeys() {
+    std::vector<std::string> keys = {"HouseBuy1", "PompaBuy1", "PompaBuy2", "WashingBuy1", "WashingBuy2",
+                                     "Basketball1", "Soccer1", "EmployeeCasier", "Bodyguard1", "Bodyguard2",
+                                     "Cleaner", "Dog1Buy"};
+    for (int i = 1; i <= 5; ++i) keys.push_back("ATMBuy" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i) keys.push_back("ChargingBuy" + std::to_string(i));
+    for (int i = 1; i <= 20; ++i) keys.push_back("FoodShelf" + std::to_string(i));
+    return keys;
+}
+
 class Station {
 public:
-    // `keys`: integer save keys of the saved game the station opens with.
-    explicit Station(std::initializer_list<std::pair<const char*, int>> keys = {{"Uyuyor", 1}, {"TutorialFirst", 1}},
-                     unsigned seed = 7) {
+    static constexpr float kFrame = 1.0f / 60;
+
+    explicit Station(bool everythingBought = false, std::uint64_t seed = 7, float width = 1280, float height = 720)
+        : host(engine, std::string(ROADSIDE_SOURCE_DIR) + "/assets", "scenes/station.json") {
         game::registerGameTypes();
         engine.random.reseed(seed);
-        for (const auto& [key, value] : keys) engine.store->setInt(key, value);
+        engine.store->setInt("TutorialFirst", 1);
+        engine.store->setInt("Uyuyor", 1);
+        engine.store->setInt("MoneyPara", 1000000);
+        if (everythingBought)
+            for (const auto& k : everythingBoughtKeys()) engine.store->setInt(k, 1);
         host.start();
+        resize(width, height);
+        run(1.0f);
     }
 
     rs::World& world() { return host.world(); }
-    void frame(float seconds = 1.0f / 60.0f) { host.frame(seconds); }
-    void run(float seconds, float step = 1.0f / 60.0f) {
-        const int n = static_cast<int>(seconds / step + 0.5f);
-        for (int i = 0; i < n; ++i) host.frame(step);
+    rs::UiSystem& ui() { return *world().system<rs::UiSystem>(); }
+    void resize(float width, float height) { ui().setViewport(width, height); }
+    void frame(float seconds = kFrame) { host.frame(seconds); }
+    // Runs `seconds` of game time in frames of `step` seconds.
+    void run(float seconds, float step = kFrame) {
+        const int frames = static_cast<int>(std::lround(seconds / step));
+        for (int i = 0; i < frames; ++i) host.frame(step);
+    }
+
+    rs::GameObject& player() { return *world().findByTag("Player"); }
+    rs::Camera& camera() { return *rs::Camera::main(world()); }
+    // The camera's height above the player's feet.
+    float eyeHeight() { return camera().object().position().y - player().position().y; }
+
+    // Stands the player's feet at `feet` and turns body and camera toward `target`.
+    void stand(rs::Vec3 feet, rs::Vec3 target) {
+        rs::GameObject& body = player();
+        body.setPosition(feet);
+        const rs::Vec3 eye = feet + rs::Vec3{0, eyeHeight(), 0};
+        const rs::Vec3 flat{target.x - feet.x, 0, target.z - feet.z};
+        if (flat.lengthSquared() > 1e-6f) body.setRotation(rs::Quat::lookRotation(flat));
+        const rs::Vec3 toTarget = target - eye;
+        if (toTarget.lengthSquared() > 1e-6f) camera().object().setRotation(rs::Quat::lookRotation(toTarget));
     }
 
     rs::Engine engine;
-    rs::GameHost host{engine, std::string(ROADSIDE_SOURCE_DIR) + "/assets", "scenes/station.json"};
+    rs::GameHost host;
 };
 
 }  // namespace support
