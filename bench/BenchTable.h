@@ -42,6 +42,9 @@ struct WindowFigures {
 };
 WindowFigures measureWindowFps(float renderScale);
 double measureWindowedReloadMs();
+// Writes PREFIX-player.png (the player's own view) and PREFIX-forecourt.png (the fps view) of
+// the same seeded instant of play. False without a window.
+bool takeShots(const std::string& prefix);
 
 // Child processes of the game executable.
 double measurePeakMemoryMb(bool windowed);

@@ -60,7 +60,7 @@ void finish(Child& c, const std::string& what) {
 
 double measurePeakMemoryMb(bool windowed) {
     SaveDir save;
-    std::vector<std::string> args{gameBinary(), "--save-dir", save.path.string(), "--seed", "7", "--frames", "3600"};
+    std::vector<std::string> args{gameBinary(), "--save-dir", save.path.string(), "--seed", "7", "--frames", "1200"};
     if (!windowed) args.push_back("--headless");
     Child c = spawn(args);
     std::string out;

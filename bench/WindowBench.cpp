@@ -214,6 +214,18 @@ WindowFigures measureWindowFps(float renderScale) {
     return f;
 }
 
+bool takeShots(const std::string& prefix) {
+    Session& s = Session::get();
+    if (!s.runner) return false;
+    // The same instant of the same seeded game each time: 60 s of play after the wake-up.
+    while (s.station->engine.time.time < 60) s.runner->frame();
+    bool ok = s.runner->screenshot(prefix + "-player.png");
+    s.standBack();
+    s.runner->frame();
+    s.standBack();
+    return s.runner->screenshot(prefix + "-forecourt.png") && ok;
+}
+
 double measureWindowedReloadMs() {
     Session& s = Session::get();
     if (!s.runner) return -1;

@@ -3,6 +3,7 @@
 // under `xvfb-run -a -s "-screen 0 1280x720x24"` for the window figures. Flags:
 //   --runs N     runs per figure (default 3)
 //   --headless   leave out the window figures
+//   --shot PREFIX  only write screenshots of the measured view (PREFIX-player.png, PREFIX-forecourt.png)
 //   --micro ...  instead, the small benchmarks of single modules (Google Benchmark flags follow)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -59,8 +60,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--headless") == 0) window = false;
+        else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) return bench::takeShots(argv[++i]) ? 0 : 1;
         else {
-            std::cerr << "usage: roadside_bench [--runs N] [--headless] | --micro [benchmark flags]\n";
+            std::cerr << "usage: roadside_bench [--runs N] [--headless] | --shot PREFIX | --micro [benchmark flags]\n";
             return 2;
         }
     }
