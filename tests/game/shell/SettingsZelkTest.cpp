@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Widgets.h"
 #include "game/shell/Garage.h"
 #include "game/shell/SettingsZelk.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -142,8 +143,7 @@ TEST_F(SettingsZelkTest, EachRewardAddsItsAmountOpensItsAddressAndIsNotOfferedAg
         EXPECT_EQ(store->getInt("MoneyPara"), 1234567 + amounts[i]);
         EXPECT_EQ(settings().mevcutPara, 1234567 + amounts[i]);
         const std::string shown = i == 0 ? "1,237,567" : "1,235,567";
-        EXPECT_EQ(settings().paraText->text, shown);
-        EXPECT_EQ(settings().paraText2->text, shown);
+        EXPECT_EQ(component<rs::Label>("hud.money").text, shown);  // the station's one money label
         EXPECT_EQ(store->getInt(c.key), 1);
         EXPECT_FALSE(byId(c.panelId).activeSelf());
         EXPECT_FALSE(byId(std::string(c.panelId) + "Badge").activeSelf()) << "its second panel goes with it";
@@ -236,12 +236,12 @@ TEST(SettingsZelkWakeUp, WinsWhicheverFirstFrameStepRunsFirst) {
 TEST_F(SettingsZelkTest, AnOwnedDogBringsTheDogPanelBackAtEveryLoad) {
     load();
     frame();
-    EXPECT_FALSE(byId("menu/dogCommands").activeSelf());
+    EXPECT_FALSE(byId("pet.commands").activeSelf());
     store->setInt("Dog1Buy", 1);
     for (int i = 0; i < 2; ++i) {
         load();
         frame();
-        EXPECT_TRUE(byId("menu/dogCommands").activeSelf());
+        EXPECT_TRUE(byId("pet.commands").activeSelf());
     }
 }
 
