@@ -245,17 +245,39 @@ TEST_F(SettingsZelkTest, AnOwnedDogBringsTheDogPanelBackAtEveryLoad) {
     }
 }
 
-TEST_F(SettingsZelkTest, TheOfflineIndicatorFollowsTheNetworkWithinAFrame) {
+TEST_F(SettingsZelkTest, TheOfflineIndicatorShowsTheNetworkAsLastAskedAndAsksAgainEveryHalfSecond) {
+    // The device's real reachability path, on a clock and an interface list the test moves.
+    double now = 100;
+    bool online = false;
+    int queries = 0;
+    engine.platform->setReachabilitySource([&] { return now; }, [&] { ++queries; return online; });
     load();
-    engine.platform->setNetworkOverride(false);
     frame();
     EXPECT_TRUE(byId("menu/offline").activeInHierarchy());
-    engine.platform->setNetworkOverride(true);
+    EXPECT_EQ(queries, 1);
+
+    // The network comes back: frames within half a second of the last ask keep its answer.
+    online = true;
+    for (double t : {0.1, 0.3, 0.49}) {
+        now = 100 + t;
+        frame();
+        EXPECT_TRUE(byId("menu/offline").activeInHierarchy()) << t;
+    }
+    EXPECT_EQ(queries, 1);
+    now = 100.5;
     frame();
     EXPECT_FALSE(byId("menu/offline").activeInHierarchy());
-    engine.platform->setNetworkOverride(false);
+    EXPECT_EQ(queries, 2);
+
+    // And lost again: the next ask is half a second after that one.
+    online = false;
+    now = 100.9;
+    frame();
+    EXPECT_FALSE(byId("menu/offline").activeInHierarchy());
+    now = 101.0;
     frame();
     EXPECT_TRUE(byId("menu/offline").activeInHierarchy());
+    EXPECT_EQ(queries, 3);
 }
 
 TEST_F(SettingsZelkTest, PauseStopsGameTimeContinueResumesItAndEveryLoadResumesIt) {
