@@ -103,7 +103,8 @@ void registerEngineTypes() {
         .field("sitDrop", &Animator::sitDrop)
         .field("sleepDrop", &Animator::sleepDrop)
         .field("sleepTilt", &Animator::sleepTilt)
-        .field("blendSeconds", &Animator::blendSeconds);
+        .field("blendSeconds", &Animator::blendSeconds)
+        .field("walkWhenIsWalking", &Animator::walkWhenIsWalking);
     registerRenderTypes();
 }
 
