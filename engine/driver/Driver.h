@@ -5,7 +5,8 @@
 // Paths name objects in the game's own vocabulary (see DriverPath.h). Commands:
 //   key-set NAME int|float|text VALUE   before the first frame this acts as a saved game
 //   key-expect NAME VALUE               numbers may be an inclusive range A..B
-//   wait SECONDS                        runs frames of the fixed frame time
+//   wait SECONDS                        runs frames of the fixed frame time; SECONDS is finite,
+//                                      not negative, and the whole run lasts at most 100000 s
 //   wait-until SECONDS COMMAND          repeats an expectation each frame until it holds
 //   reload                              the game's own scene reload
 //   text-expect PATH "TEXT"             a label's, button's, input's or 3D text's text
