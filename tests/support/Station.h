@@ -7,12 +7,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/host/GameHost.h"
+#include "engine/input/Input.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
@@ -36,18 +39,20 @@ class Station {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
+    // Nothing or everything bought, a million in the till, resumed in the world after 1 s.
     explicit Station(bool everythingBought = false, std::uint64_t seed = 7, float width = 1280, float height = 720)
         : host(engine, std::string(ROADSIDE_SOURCE_DIR) + "/assets", "scenes/station.json") {
-        game::registerGameTypes();
-        engine.random.reseed(seed);
-        engine.store->setInt("TutorialFirst", 1);
-        engine.store->setInt("Uyuyor", 1);
-        engine.store->setInt("MoneyPara", 1000000);
+        std::vector<std::pair<std::string, int>> keys = {{"TutorialFirst", 1}, {"Uyuyor", 1}, {"MoneyPara", 1000000}};
         if (everythingBought)
-            for (const auto& k : everythingBoughtKeys()) engine.store->setInt(k, 1);
-        host.start();
+            for (const auto& k : everythingBoughtKeys()) keys.emplace_back(k, 1);
+        open(keys, seed);
         resize(width, height);
         run(1.0f);
+    }
+    // Opens on exactly these saved integer keys, before its first frame.
+    explicit Station(std::initializer_list<std::pair<const char*, int>> keys, std::uint64_t seed = 7)
+        : host(engine, std::string(ROADSIDE_SOURCE_DIR) + "/assets", "scenes/station.json") {
+        open({keys.begin(), keys.end()}, seed);
     }
 
     rs::World& world() { return host.world(); }
@@ -76,8 +81,31 @@ public:
         if (toTarget.lengthSquared() > 1e-6f) camera().object().setRotation(rs::Quat::lookRotation(toTarget));
     }
 
+    // Taps `button` where it is drawn, as a finger would: down for a frame, then up. False when
+    // it is not on screen or something else lies over its centre.
+    bool tap(const rs::Button& button) {
+        float x = 0, y = 0;
+        ui().layout();
+        if (!ui().tapPoint(button, x, y) || ui().topTargetAt(x, y) != &button) return false;
+        auto* input = world().system<rs::Input>();
+        input->injectTouch(kTapFinger, rs::TouchPhase::Began, x, y);
+        run(kFrame);
+        input->injectTouch(kTapFinger, rs::TouchPhase::Ended, x, y);
+        run(kFrame);
+        return true;
+    }
+    static constexpr int kTapFinger = 91;
+
     rs::Engine engine;
     rs::GameHost host;
+
+private:
+    void open(const std::vector<std::pair<std::string, int>>& keys, std::uint64_t seed) {
+        game::registerGameTypes();
+        engine.random.reseed(seed);
+        for (const auto& [key, value] : keys) engine.store->setInt(key, value);
+        host.start();
+    }
 };
 
 }  // namespace support

@@ -231,6 +231,7 @@ TEST_F(AudioMirror, SourcesOfRemovedOrSwitchedOffObjectsStop) {
     for (Off how : {Off::Remove, Off::RemoveParent, Off::SwitchOff, Off::SwitchOffParent, Off::Disable}) {
         SCOPED_TRACE(static_cast<int>(how));
         auto& pump = world->create("pump");
+        const rs::ObjectRef pumpLink(&pump);  // reads empty once the pump itself was the one removed
         AudioSource& s = source("fuel_flow", true, &pump);
         s.play();
         s.playOneShot();
@@ -248,7 +249,7 @@ TEST_F(AudioMirror, SourcesOfRemovedOrSwitchedOffObjectsStop) {
         EXPECT_EQ(audio->sourceCount(), 0u);
         frame();
         EXPECT_EQ(device.activeVoices(), 0);
-        pump.remove();
+        if (rs::GameObject* left = pumpLink.get()) left->remove();
         frame();
     }
 }

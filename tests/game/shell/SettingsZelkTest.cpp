@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Widgets.h"
 #include "game/shell/Garage.h"
 #include "game/shell/SettingsZelk.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -147,8 +148,7 @@ TEST_F(SettingsZelkTest, EachRewardAddsItsAmountOpensItsAddressAndIsNotOfferedAg
         EXPECT_EQ(store->getInt("MoneyPara"), 1234567 + amounts[i]);
         EXPECT_EQ(settings().mevcutPara, 1234567 + amounts[i]);
         const std::string shown = i == 0 ? "1,237,567" : "1,235,567";
-        EXPECT_EQ(settings().paraText->text, shown);
-        EXPECT_EQ(settings().paraText2->text, shown);
+        EXPECT_EQ(component<rs::Label>("hud.money").text, shown);  // the station's one money label
         EXPECT_EQ(store->getInt(c.key), 1);
         EXPECT_FALSE(byId(c.panelId).activeSelf());
         EXPECT_FALSE(byId(std::string(c.panelId) + "Badge").activeSelf()) << "its second panel goes with it";
@@ -241,26 +241,48 @@ TEST(SettingsZelkWakeUp, WinsWhicheverFirstFrameStepRunsFirst) {
 TEST_F(SettingsZelkTest, AnOwnedDogBringsTheDogPanelBackAtEveryLoad) {
     load();
     frame();
-    EXPECT_FALSE(byId("menu/dogCommands").activeSelf());
+    EXPECT_FALSE(byId("pet.commands").activeSelf());
     store->setInt("Dog1Buy", 1);
     for (int i = 0; i < 2; ++i) {
         load();
         frame();
-        EXPECT_TRUE(byId("menu/dogCommands").activeSelf());
+        EXPECT_TRUE(byId("pet.commands").activeSelf());
     }
 }
 
-TEST_F(SettingsZelkTest, TheOfflineIndicatorFollowsTheNetworkWithinAFrame) {
+TEST_F(SettingsZelkTest, TheOfflineIndicatorShowsTheNetworkAsLastAskedAndAsksAgainEveryHalfSecond) {
+    // The device's real reachability path, on a clock and an interface list the test moves.
+    double now = 100;
+    bool online = false;
+    int queries = 0;
+    engine.platform->setReachabilitySource([&] { return now; }, [&] { ++queries; return online; });
     load();
-    engine.platform->setNetworkOverride(false);
     frame();
     EXPECT_TRUE(byId("menu/offline").activeInHierarchy());
-    engine.platform->setNetworkOverride(true);
+    EXPECT_EQ(queries, 1);
+
+    // The network comes back: frames within half a second of the last ask keep its answer.
+    online = true;
+    for (double t : {0.1, 0.3, 0.49}) {
+        now = 100 + t;
+        frame();
+        EXPECT_TRUE(byId("menu/offline").activeInHierarchy()) << t;
+    }
+    EXPECT_EQ(queries, 1);
+    now = 100.5;
     frame();
     EXPECT_FALSE(byId("menu/offline").activeInHierarchy());
-    engine.platform->setNetworkOverride(false);
+    EXPECT_EQ(queries, 2);
+
+    // And lost again: the next ask is half a second after that one.
+    online = false;
+    now = 100.9;
+    frame();
+    EXPECT_FALSE(byId("menu/offline").activeInHierarchy());
+    now = 101.0;
     frame();
     EXPECT_TRUE(byId("menu/offline").activeInHierarchy());
+    EXPECT_EQ(queries, 3);
 }
 
 TEST_F(SettingsZelkTest, PauseStopsGameTimeContinueResumesItAndEveryLoadResumesIt) {
