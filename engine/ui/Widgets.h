@@ -33,6 +33,9 @@ public:
     bool worldSpace = false;
     int order = 0;
     float worldScale = 1;  // world canvases: pixels per reference pixel at 1 m distance, relative
+
+protected:
+    void componentLive(bool live) override;  // keeps the world's live list
 };
 
 class Widget : public Component {
