@@ -28,6 +28,7 @@ void ParticleEffect::componentCreated() {
 }
 
 void ParticleEffect::componentLive(bool live) {
+    world().track(*this, live);
     if (live) return;
     // Switched off: nothing stays on screen and it does not come back by itself.
     playing_ = false;
