@@ -35,7 +35,8 @@ void registerEngineTypes() {
     r.add<Canvas>()
         .field("worldSpace", &Canvas::worldSpace)
         .field("order", &Canvas::order)
-        .field("worldScale", &Canvas::worldScale);
+        .field("worldScale", &Canvas::worldScale)
+        .field("nearDistance", &Canvas::nearDistance);
     r.add<Widget>()
         .field("anchorX", &Widget::anchorX)
         .field("anchorY", &Widget::anchorY)

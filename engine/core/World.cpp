@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -523,7 +524,15 @@ void World::frame(float unscaledSeconds) {
             Behaviour* b = physicsList_[i];
             if (b && b->started_ && b->live_) b->onPhysicsStep();
         }
-        for (auto& s : systemOrder_) s->physicsStep(t.fixedDeltaTime);
+        for (auto& s : systemOrder_) {
+            if (!profiling_) {
+                s->physicsStep(t.fixedDeltaTime);
+                continue;
+            }
+            const auto started = std::chrono::steady_clock::now();
+            s->physicsStep(t.fixedDeltaTime);
+            s->profiledStepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        }
         t.inPhysicsStep = false;
     }
     if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;

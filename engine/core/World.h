@@ -36,6 +36,9 @@ public:
     virtual void lateFrame() {}
     // After a scene load has created every object, before the first frame.
     virtual void sceneLoaded() {}
+
+    // Wall-clock seconds spent in physicsStep while the world's profiling is on (benchmarks).
+    double profiledStepSeconds = 0;
 };
 
 class World {
@@ -100,6 +103,10 @@ public:
         systemOrder_.push_back(std::move(s));
         return ref;
     }
+
+    // Benchmarks: while on, each system's physics steps are timed into its profiledStepSeconds.
+    void setProfiling(bool on) { profiling_ = on; }
+    bool profiling() const { return profiling_; }
 
     // Reload requests are carried out by whoever runs the world (the app), after the frame.
     void requestReload() { reloadRequested_ = true; }
@@ -171,6 +178,7 @@ private:
     std::unordered_map<std::type_index, WorldSystem*> systems_;
     std::vector<std::unique_ptr<WorldSystem>> systemOrder_;
     float physicsAccumulator_ = 0;
+    bool profiling_ = false;
     // Scaled seconds summed in double: routine waits compare against it, so a float clock's
     // rounding does not make a wait of N frames' worth of time resume a frame late.
     double routineClock_ = 0;

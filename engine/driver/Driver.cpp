@@ -186,7 +186,7 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
         return true;
     };
 
-    commands_["key-set"] = [this, store](const Args& a) {
+    commands_["key-set"] = [store](const Args& a) {
         if (a.size() != 4) return fail("usage: key-set NAME int|float|text VALUE");
         if (a[2] == "int") {
             int v;

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/host/GameHost.h"
+#include "engine/input/Input.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
@@ -79,6 +80,21 @@ public:
         const rs::Vec3 toTarget = target - eye;
         if (toTarget.lengthSquared() > 1e-6f) camera().object().setRotation(rs::Quat::lookRotation(toTarget));
     }
+
+    // Taps `button` where it is drawn, as a finger would: down for a frame, then up. False when
+    // it is not on screen or something else lies over its centre.
+    bool tap(const rs::Button& button) {
+        float x = 0, y = 0;
+        ui().layout();
+        if (!ui().tapPoint(button, x, y) || ui().topTargetAt(x, y) != &button) return false;
+        auto* input = world().system<rs::Input>();
+        input->injectTouch(kTapFinger, rs::TouchPhase::Began, x, y);
+        run(kFrame);
+        input->injectTouch(kTapFinger, rs::TouchPhase::Ended, x, y);
+        run(kFrame);
+        return true;
+    }
+    static constexpr int kTapFinger = 91;
 
     rs::Engine engine;
     rs::GameHost host;

@@ -58,6 +58,7 @@ TEST(ChargingAraba, DrivesInStaysItsWaitTimePaysByItselfAndLeavesAndTheBaySendsT
         EXPECT_EQ(bay.buySound->playCount(), 1);
         EXPECT_TRUE(engineSound->isPlaying());
         EXPECT_FALSE(bay.spawner->canSpawn);  // still out on the bay's errand
+        const int paid = car->eklenenPara;   // read while the car is about; it may go in the wait below
 
         // The marker goes 4 s after the payment if the car is still about.
         const float paidAt = bay.w.now();
@@ -66,7 +67,6 @@ TEST(ChargingAraba, DrivesInStaysItsWaitTimePaysByItselfAndLeavesAndTheBaySendsT
             EXPECT_FALSE(marker->activeSelf());
         }
 
-        const int paid = car->eklenenPara;
         ASSERT_TRUE(bay.w.runUntil([&] { return !copy; }, 40));
         EXPECT_TRUE(bay.spawner->canSpawn || bay.copy() != nullptr);
         EXPECT_EQ(bay.balance(), 1000 + paid);  // paid once only

@@ -303,7 +303,7 @@ TEST(Temizlikci, WalksHisPointsInALoopNotWalkingOnTheWayAndWalkingWhileHeWaits) 
 // The station's hired cleaner as a player sees him: his legs swing while he moves between his
 // points, and he stands with his legs at rest while he waits at one.
 TEST(Temizlikci, TheStationsCleanerStridesWhileHeMovesAndStandsStillWhileHeWaits) {
-    support::Station station({{"Uyuyor", 1}, {"TutorialFirst", 1}, {"Cleaner", 1}});
+    support::Station station(/*everythingBought=*/true);  // the cleaner hired among the rest
     rs::World& world = station.world();
     rs::GameObject& body = support::byId(world, "staff.cleaner");
     rs::GameObject* leg = body.findPath("LegL");

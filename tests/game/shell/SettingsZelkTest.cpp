@@ -12,6 +12,11 @@
 #include "game/shell/Garage.h"
 #include "game/shell/SettingsZelk.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "game/player/YatakBak.h"
+#include "game/player/YorgunlukController.h"
+#include "support/Station.h"
 
 namespace game::shell_test {
 namespace {
@@ -305,6 +310,88 @@ TEST_F(SettingsZelkTest, TheFrameRateIsSetToSixtyAtTheFirstFrame) {
     EXPECT_EQ(engine.targetFrameRate, -1);
     frame();
     EXPECT_EQ(engine.targetFrameRate, 60);
+}
+
+bool overlap(const rs::Rect2& a, const rs::Rect2& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool isUnder(const rs::GameObject* o, const rs::GameObject& root) {
+    for (; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+// How opaque a laid-out widget draws (0: it shows nothing).
+float drawnAlpha(const rs::Widget& w) {
+    if (auto* i = dynamic_cast<const rs::Image*>(&w)) return i->color.a;
+    if (auto* l = dynamic_cast<const rs::Label*>(&w)) return l->text.empty() ? 0 : l->color.a;
+    if (auto* b = dynamic_cast<const rs::Button*>(&w)) return b->color.a;
+    return 1;
+}
+
+// The station's pause menu, opened with the gear as a player taps it, at moments of play that
+// lay something over the screen: wherever it can be opened, nothing outside it is drawn over
+// any of its controls.
+TEST(PauseMenu, IsReadableWheneverTheGearOpensIt) {
+    enum class Moment { Playing, Yawning, Sleeping };
+    struct Case {
+        const char* name;
+        Moment moment;
+        bool opens;  // the gear takes the tap
+    };
+    const Case cases[] = {
+        {"playing", Moment::Playing, true},
+        {"half-way into a yawn", Moment::Yawning, true},
+        {"asleep (the sleep overlay takes the tap)", Moment::Sleeping, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::Station station;
+        rs::World& w = station.world();
+        station.run(1);
+        if (c.moment == Moment::Yawning) {
+            support::the<YorgunlukController>(w).yorgunlukDegeri = 0.15f;  // the yawns begin
+            station.run(1.5f);
+            ASSERT_TRUE(support::byId(w, "needs/eyes").activeInHierarchy());
+        } else if (c.moment == Moment::Sleeping) {
+            support::the<YatakBak>(w).Uyu();
+            station.run(1);
+        }
+
+        auto* ui = w.system<rs::UiSystem>();
+        auto* input = w.system<rs::Input>();
+        const rs::Button& gear = support::component<rs::Button>(w, "menu/gearButton");
+        float x = 0, y = 0;
+        ASSERT_TRUE(ui->tapPoint(gear, x, y));
+        input->injectTouch(9, rs::TouchPhase::Began, x, y);
+        station.frame();
+        input->injectTouch(9, rs::TouchPhase::Ended, x, y);
+        station.run(0.5f);
+
+        const rs::GameObject& menu = support::byId(w, "menu/settings");
+        ASSERT_EQ(menu.activeInHierarchy(), c.opens);
+        if (!c.opens) continue;
+        EXPECT_EQ(w.time().timeScale, 0);
+
+        // Every control of the menu, and whatever is drawn after it that is not part of it.
+        const auto& items = ui->items();
+        int controls = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const rs::Widget& control = *items[i].widget;
+            if (!isUnder(items[i].object.get(), menu) || !control.raycastTarget) continue;
+            ++controls;
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                const rs::Widget& over = *items[j].widget;
+                if (isUnder(items[j].object.get(), menu) || drawnAlpha(over) < 0.02f) continue;
+                if (overlap(over.screenRect, control.screenRect)) {
+                    ADD_FAILURE() << over.object().path() << " is drawn over " << control.object().path();
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(controls, 5);
+    }
 }
 
 }  // namespace
