@@ -395,8 +395,9 @@ TEST(KeyStoreTest, ADatabaseWithAnotherSchemaIsMovedAside) {
     const char* schemas[] = {
         "CREATE TABLE scores (name TEXT, points INTEGER)",
         "CREATE TABLE entries (key TEXT PRIMARY KEY, value)",
-        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-        "CREATE TABLE extra (x)",
+        // The right table beside one it does not know.
+        ("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+         "CREATE TABLE extra (x)"),
     };
     for (const char* schema : schemas) {
         SCOPED_TRACE(schema);

@@ -35,6 +35,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 template <class Base>
 class Recorder : public Base {
 public:
+    using Base::onPurchaseFailed;  // the detailed listener's other overload stays visible
     std::shared_ptr<StoreController> controller;
     int initialized = 0;
     std::vector<std::pair<InitializationFailureReason, std::optional<std::string>>> initFailures;
