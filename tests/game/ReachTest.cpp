@@ -114,9 +114,9 @@ Share measure(support::Station& station, const Target& t, float radius, float he
     for (int i = -n; i <= n; ++i)
         for (int j = -n; j <= n; ++j) {
             const float x = goal.x + i * kCell, z = goal.z + j * kCell;
-            auto ground = physics.raycast({x, 2.5f, z}, {0, -1, 0}, 3.0f);
-            if (!ground || ground->collider->isTrigger || std::abs(ground->point.y) > 0.3f) continue;
-            const rs::Vec3 feet{x, ground->point.y, z};
+            // The station stands on level ground at y = 0: solid just below the feet.
+            const rs::Vec3 feet{x, 0, z};
+            if (!physics.overlapsSolid(feet - rs::Vec3{0, 0.06f, 0}, 0.05f, 0.1f)) continue;
             const rs::Vec3 from = feet + rs::Vec3{0, eyeHeight, 0};
             if (rs::distance(from, goal) > t.reach) continue;
             if (physics.overlapsSolid(feet + rs::Vec3{0, height / 2 + 0.05f, 0}, radius, height)) continue;
