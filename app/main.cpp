@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/core/KillPoint.h"
 #include "engine/core/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/host/GameHost.h"
@@ -30,6 +31,23 @@ std::string defaultAssets() {
     return "assets";
 }
 
+// The peak resident memory of this process image in kB (0 where the system does not say).
+long peakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// After a --frames run: whether the player ended up in the game world or at the start menu,
+// and the memory it took.
+void reportFrames(rs::GameHost& host, long frames) {
+    const rs::GameObject* world = host.started() ? host.world().findById("world") : nullptr;
+    std::cout << "ran " << frames << " frames " << (world && world->activeInHierarchy() ? "in the world" : "at the start menu")
+              << "; peak resident memory " << peakResidentKb() << " kB" << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +60,7 @@ int main(int argc, char** argv) {
     bool freshSave = false;
     std::string screenshotFile;
     double screenshotAt = 3;
+    long frameLimit = -1;
     cli.add_flag("--headless", headless, "run without window or sound at a fixed 1/60 s frame time");
     cli.add_option("--seconds", seconds, "stop after this much game time (headless)");
     cli.add_option("--seed", seed, "seed of the random generator")->each([&](const std::string&) { seedGiven = true; });
@@ -52,7 +71,16 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "scene file inside the assets directory");
     cli.add_option("--screenshot", screenshotFile, "write a PNG of the frame at --at seconds of game time and exit");
     cli.add_option("--at", screenshotAt, "game time of the --screenshot frame (default 3)");
+    std::string killAt;
+    cli.add_option("--kill-at", killAt, "kill tests (headless): SIGKILL the game the Nth time it passes kill point NAME")
+        ->type_name("NAME:N");
+    cli.add_option("--frames", frameLimit, "stop after this many frames and say whether the world was shown (benchmarks)");
     CLI11_PARSE(cli, argc, argv);
+
+    if (!killAt.empty() && (!headless || !rs::armKillPoint(killAt))) {
+        std::cerr << "roadside: --kill-at takes NAME:N with N >= 1, in a --headless run\n";
+        return 2;
+    }
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -65,7 +93,8 @@ int main(int argc, char** argv) {
     std::filesystem::path dir = saveDir.empty() ? rs::defaultSaveDirectory() : std::filesystem::path(saveDir);
     if (freshSave && !saveDir.empty()) {
         std::error_code ec;
-        for (const char* f : {"save.db", "save.db-wal", "save.db-shm"}) std::filesystem::remove(dir / f, ec);
+        for (const char* f : {"save.db", "save.db-wal", "save.db-shm", "purchases.db", "purchases.db-wal", "purchases.db-shm"})
+            std::filesystem::remove(dir / f, ec);
     }
     engine.store = rs::KeyStore::open(dir);
 
@@ -90,7 +119,11 @@ int main(int argc, char** argv) {
                 return driver.run(script) == 0 ? 0 : 1;
             }
             host.start();
-            while (!quitRequested && !engine.quitRequested && (seconds < 0 || engine.time.time < seconds)) host.frame(kFrame);
+            for (long n = 0; !quitRequested && !engine.quitRequested && (seconds < 0 || engine.time.time < seconds) &&
+                             (frameLimit < 0 || n < frameLimit);
+                 ++n)
+                host.frame(kFrame);
+            if (frameLimit >= 0) reportFrames(host, frameLimit);
             return 0;
         }
 
@@ -117,6 +150,12 @@ int main(int argc, char** argv) {
             host.start();
             while (engine.time.time < screenshotAt && !runner->closeRequested()) runner->frame();
             return runner->screenshot(screenshotFile) ? 0 : 5;
+        }
+        if (frameLimit >= 0) {
+            for (long n = 0; n < frameLimit && !quitRequested && runner->frame(); ++n)
+                if (n == 0) std::cout << "first frame shown" << std::endl;
+            reportFrames(host, frameLimit);
+            return 0;
         }
         runner->run([&] { return !quitRequested; });
     } catch (const rs::SceneError& e) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/driver/DriverPath.h"
@@ -40,6 +41,41 @@ bool parseNumber(const std::string& s, double& out) {
     return end == s.c_str() + s.size();
 }
 
+// The shortest text that reads back as `v`, whole numbers written out in full (1451010, not
+// 1.45101e+06); only magnitudes beyond any count the game keeps fall back to an exponent.
+template <class T>
+std::string fmtNumber(T v) {
+    if constexpr (std::is_integral_v<T>) {
+        return std::to_string(v);
+    } else {
+        char buf[64];
+        const auto format = std::isfinite(v) && std::fabs(v) < T(1e17) ? std::chars_format::fixed : std::chars_format::general;
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, format);
+        return ec == std::errc() ? std::string(buf, end) : std::string("?");
+    }
+}
+
+// Seconds a wait may run: finite, not negative, and short enough that the run's clock still
+// counts every frame once it is over.
+constexpr double kMaxRunSeconds = 100000;
+
+bool parseWait(const std::string& word, double elapsed, double& seconds, std::string& why) {
+    if (!parseNumber(word, seconds) || !std::isfinite(seconds)) {
+        why = "not a finite number of seconds: " + word;
+        return false;
+    }
+    if (seconds < 0) {
+        why = "a wait cannot be negative: " + word;
+        return false;
+    }
+    if (elapsed + seconds > kMaxRunSeconds) {
+        why = word + " s does not fit the run: a run lasts at most " + fmtNumber(kMaxRunSeconds) + " s and " +
+              fmtNumber(elapsed) + " s have passed";
+        return false;
+    }
+    return true;
+}
+
 // "A..B" (inclusive) or a single number.
 bool parseRange(const std::string& s, double& lo, double& hi) {
     std::size_t dots = s.find("..");
@@ -52,30 +88,23 @@ bool parseRange(const std::string& s, double& lo, double& hi) {
 }
 
 // Whole numbers compare exactly; a float may be off by kFloatSlack from a single value or from
-// either end of a range.
+// either end of a range. The value is shown in its own type, so a float field reads 0.1, not the
+// double nearest to it.
 constexpr double kFloatSlack = 1e-4;
 
-bool numberMatches(double value, bool integer, const std::string& expected, std::string& why) {
+template <class T>
+bool numberMatches(T value, bool integer, const std::string& expected, std::string& why) {
     double lo, hi;
     if (!parseRange(expected, lo, hi)) {
         why = "expected a number or a range A..B, got " + expected;
         return false;
     }
     const double slack = integer ? 0.0 : kFloatSlack;
-    if (value < lo - slack || value > hi + slack) {
-        std::ostringstream o;
-        o.precision(integer ? 17 : 9);
-        o << "value is " << value << ", expected " << expected;
-        why = o.str();
+    if (static_cast<double>(value) < lo - slack || static_cast<double>(value) > hi + slack) {
+        why = "value is " + fmtNumber(value) + ", expected " + expected;
         return false;
     }
     return true;
-}
-
-std::string fmtNumber(double v) {
-    std::ostringstream o;
-    o << v;
-    return o.str();
 }
 
 // Text shown by a component in hand, or by the first text-bearing component on the object.
@@ -189,7 +218,7 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
         return true;
     };
 
-    commands_["key-set"] = [this, store](const Args& a) {
+    commands_["key-set"] = [store](const Args& a) {
         if (a.size() != 4) return fail("usage: key-set NAME int|float|text VALUE");
         if (a[2] == "int") {
             int v;
@@ -221,14 +250,18 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
 
     commands_["wait"] = [this](const Args& a) {
         double s;
-        if (a.size() != 2 || !parseNumber(a[1], s) || s < 0) return fail("usage: wait SECONDS");
+        std::string why;
+        if (a.size() != 2) return fail("usage: wait SECONDS");
+        if (!parseWait(a[1], host_.engine().time.unscaledTime, s, why)) return fail("wait: " + why);
         runFrames(static_cast<float>(s));
         return ok();
     };
 
     commands_["wait-until"] = [this](const Args& a) {
         double s;
-        if (a.size() < 3 || !parseNumber(a[1], s) || s < 0) return fail("usage: wait-until SECONDS COMMAND");
+        std::string why;
+        if (a.size() < 3) return fail("usage: wait-until SECONDS COMMAND");
+        if (!parseWait(a[1], host_.engine().time.unscaledTime, s, why)) return fail("wait-until: " + why);
         Args inner(a.begin() + 2, a.end());
         if (inner[0] == "wait" || inner[0] == "wait-until") return fail("wait-until takes an expectation");
         ensureStarted();
@@ -238,7 +271,7 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
             stepFrame();
             last = execute(inner);
         }
-        if (!last.ok) return fail("still not after " + a[1] + " s: " + last.message);
+        if (!last.ok) return fail("still not after " + fmtNumber(s) + " s: " + last.message);
         return ok();
     };
 

@@ -6,7 +6,8 @@
 //   key-set NAME int|float|text VALUE   before the first frame this acts as a saved game
 //   key-expect NAME VALUE               numbers may be an inclusive range A..B; whole numbers
 //                                      compare exactly, floats within 1e-4
-//   wait SECONDS                        runs frames of the fixed frame time
+//   wait SECONDS                        runs frames of the fixed frame time; SECONDS is finite,
+//                                      not negative, and the whole run lasts at most 100000 s
 //   wait-until SECONDS COMMAND          repeats an expectation each frame until it holds
 //   reload                              the game's own scene reload
 //   text-expect PATH "TEXT"             a label's, button's, input's or 3D text's text

@@ -680,6 +680,8 @@ int NavWorld::polygonCount() const { return impl_->polygonCount; }
 
 void NavWorld::sceneLoaded() { bake(); }
 
+const dtNavMesh* NavWorld::detourMesh() const { return impl_->mesh.get(); }
+
 bool NavWorld::bake() {
     Impl& m = *impl_;
     const auto started = std::chrono::steady_clock::now();

@@ -16,6 +16,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 
+class dtNavMesh;
+
 namespace rs {
 
 class NavAgent;
@@ -57,6 +59,8 @@ public:
     std::vector<Vec3> findPath(Vec3 from, Vec3 to) const;
 
     const NavSettings& settings() const { return settings_; }
+    // The baked Detour mesh, or nullptr (benchmarks compare against the bare library on it).
+    const dtNavMesh* detourMesh() const;
 
 private:
     friend class NavAgent;

@@ -10,6 +10,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -802,6 +803,17 @@ void PhysicsWorld::physicsStep(float dt) {
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
+    ++rays_;
+    if (world_.profiling()) {
+        const auto started = std::chrono::steady_clock::now();
+        auto hit = castRay(origin, direction, maxDistance);
+        raySeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        return hit;
+    }
+    return castRay(origin, direction, maxDistance);
+}
+
+std::optional<RaycastHit> PhysicsWorld::castRay(Vec3 origin, Vec3 direction, float maxDistance) const {
     float len = direction.length();
     if (!(len > 1e-9f) || !(maxDistance >= 0)) return std::nullopt;
     Vec3 unit = direction / len;

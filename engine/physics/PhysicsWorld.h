@@ -19,6 +19,7 @@
 // that move objects in their step (navigation), so colliders are placed where those moves left them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -82,12 +83,16 @@ public:
 
     // Colliders currently in the world (for tests and diagnostics).
     std::size_t colliderCount() const;
+    // Rays cast so far, and (while the world's profiling is on) the wall-clock seconds they took.
+    std::uint64_t rayCount() const { return rays_; }
+    double raySeconds() const { return raySeconds_; }
 
 private:
     friend class Collider;
     friend class Rigidbody;
     struct Impl;
 
+    std::optional<RaycastHit> castRay(Vec3 origin, Vec3 direction, float maxDistance) const;
     void addCollider(Collider& c);
     // `notify`: deliver Leave for the zones it was in (false while the collider is being destroyed).
     void removeCollider(Collider& c, bool notify);
@@ -97,6 +102,8 @@ private:
 
     World& world_;
     Vec3 gravity_{0, -9.81f, 0};
+    mutable std::uint64_t rays_ = 0;
+    mutable double raySeconds_ = 0;
     std::unique_ptr<Impl> impl_;
 };
 
