@@ -725,6 +725,8 @@ Driver::Result Driver::walkAlong(const std::vector<Vec3>& path) {
     ObjectRef bodyRef(player->body);
     float length = 0;
     for (std::size_t i = 1; i < path.size(); ++i) length += distance(path[i - 1], path[i]);
+    if (!player->rig->isLive()) return fail("the player cannot walk: his rig is switched off");
+    if (!player->rig->keyboard) return fail("the player's rig takes no keys to walk with");
     const float speed = player->rig->moveSpeed;
     if (!(speed > 0)) return fail("the player's rig does not walk (moveSpeed " + fmtNumber(speed) + ")");
     // Time for the whole way at the rig's speed, and more for going round what stands in it.
