@@ -95,6 +95,37 @@ TEST(HudLayout, NothingLiesOverTheBannerStripAndNoHeadsUpButtonLiesUnderAnotherW
     }
 }
 
+// The panels the heads-up opens lie over the world, not over the banner: each one opened in turn
+// (with its not-enough notice), nothing of it may reach into the strip.
+TEST(HudLayout, ThePanelsTheHeadsUpOpensStayClearOfTheBannerStrip) {
+    const char* panels[] = {"World/tablet/TabletPanel", "World/tablet/NotEnoughPanel", "World/staffPage/StaffPanel",
+                            "World/staffPage/NotEnoughPanel"};
+    support::Station station(true);
+    station.run(2);
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        station.resize(w.width, w.height);
+        for (const char* path : panels) {
+            SCOPED_TRACE(path);
+            rs::GameObject* panel = station.world().findByPath(path);
+            ASSERT_NE(panel, nullptr);
+            panel->setActive(true);
+            station.ui().layout();
+            const rs::Rect2 strip = bannerStrip(station.ui());
+            ASSERT_GT(strip.h, 0) << "no banner on screen: nothing was measured";
+            int measured = 0;
+            for (const auto& it : station.ui().items()) {
+                if (!it.object.get() || !isBelow(*it.object.get(), *panel)) continue;
+                ++measured;
+                EXPECT_FALSE(intersects(it.widget->screenRect, strip))
+                    << it.object->path() << where(it.widget->screenRect) << " lies over the banner strip";
+            }
+            EXPECT_GT(measured, 0) << "the panel was not laid out";
+            panel->setActive(false);
+        }
+    }
+}
+
 // Switches `o` and its parents on; `undo` gets what to switch back off.
 void showWithParents(rs::GameObject& o, std::vector<rs::GameObject*>& undo) {
     for (rs::GameObject* p = &o; p; p = p->parent())
