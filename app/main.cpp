@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/core/KillPoint.h"
 #include "engine/core/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/host/GameHost.h"
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
     std::string screenshotFile;
     double screenshotAt = 3;
     long frameLimit = -1;
+    int windowWidth = 1280, windowHeight = 720;
+    cli.add_option("--window-width", windowWidth, "width of the game window in pixels (default 1280)")->check(CLI::Range(320, 8192));
+    cli.add_option("--window-height", windowHeight, "height of the game window in pixels (default 720)")->check(CLI::Range(240, 8192));
     cli.add_flag("--headless", headless, "run without window or sound at a fixed 1/60 s frame time");
     cli.add_option("--seconds", seconds, "stop after this much game time (headless)");
     cli.add_option("--seed", seed, "seed of the random generator")->each([&](const std::string&) { seedGiven = true; });
@@ -70,8 +74,16 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "scene file inside the assets directory");
     cli.add_option("--screenshot", screenshotFile, "write a PNG of the frame at --at seconds of game time and exit");
     cli.add_option("--at", screenshotAt, "game time of the --screenshot frame (default 3)");
+    std::string killAt;
+    cli.add_option("--kill-at", killAt, "kill tests (headless): SIGKILL the game the Nth time it passes kill point NAME")
+        ->type_name("NAME:N");
     cli.add_option("--frames", frameLimit, "stop after this many frames and say whether the world was shown (benchmarks)");
     CLI11_PARSE(cli, argc, argv);
+
+    if (!killAt.empty() && (!headless || !rs::armKillPoint(killAt))) {
+        std::cerr << "roadside: --kill-at takes NAME:N with N >= 1, in a --headless run\n";
+        return 2;
+    }
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -84,7 +96,8 @@ int main(int argc, char** argv) {
     std::filesystem::path dir = saveDir.empty() ? rs::defaultSaveDirectory() : std::filesystem::path(saveDir);
     if (freshSave && !saveDir.empty()) {
         std::error_code ec;
-        for (const char* f : {"save.db", "save.db-wal", "save.db-shm"}) std::filesystem::remove(dir / f, ec);
+        for (const char* f : {"save.db", "save.db-wal", "save.db-shm", "purchases.db", "purchases.db-wal", "purchases.db-shm"})
+            std::filesystem::remove(dir / f, ec);
     }
     engine.store = rs::KeyStore::open(dir);
 
@@ -118,6 +131,8 @@ int main(int argc, char** argv) {
         }
 
         rs::WindowedRunnerOptions options;
+        options.window.width = windowWidth;
+        options.window.height = windowHeight;
         // Scripts and screenshots step the game at the fixed frame time, as headless runs do.
         if (!driveFile.empty() || !screenshotFile.empty()) options.fixedFrameTime = kFrame;
         std::string error;

@@ -35,7 +35,8 @@ void registerEngineTypes() {
     r.add<Canvas>()
         .field("worldSpace", &Canvas::worldSpace)
         .field("order", &Canvas::order)
-        .field("worldScale", &Canvas::worldScale);
+        .field("worldScale", &Canvas::worldScale)
+        .field("nearDistance", &Canvas::nearDistance);
     r.add<Widget>()
         .field("anchorX", &Widget::anchorX)
         .field("anchorY", &Widget::anchorY)
@@ -103,7 +104,8 @@ void registerEngineTypes() {
         .field("sitDrop", &Animator::sitDrop)
         .field("sleepDrop", &Animator::sleepDrop)
         .field("sleepTilt", &Animator::sleepTilt)
-        .field("blendSeconds", &Animator::blendSeconds);
+        .field("blendSeconds", &Animator::blendSeconds)
+        .field("walkWhenIsWalking", &Animator::walkWhenIsWalking);
     registerRenderTypes();
 }
 

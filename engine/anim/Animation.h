@@ -81,14 +81,19 @@ public:
     float sleepDrop = 0.3f;
     float sleepTilt = 80;    // the body rolled onto its side (about its forward axis)
     float blendSeconds = 0.2f;  // time to move fully from one pose to another; 0 snaps
+    // The value of "IsWalking" that plays the walk. A character whose behaviour raises the flag
+    // while he stands and lowers it when he sets off (the cleaner) is given false.
+    bool walkWhenIsWalking = true;
 
-    // Parameters. The pose follows the first of "IsSleeping", "IsSitting", "IsRunning",
-    // "IsWalking" that is true; none: the rest pose.
+    // Parameters. The pose follows the first of "IsSleeping", "IsSitting", "IsRunning" that is
+    // true, else the walk while "IsWalking" holds `walkWhenIsWalking` (once it has been set at
+    // all); none: the rest pose.
     void setBool(const std::string& name, bool value) { bools_[name] = value; }
     bool getBool(const std::string& name) const {
         auto it = bools_.find(name);
         return it != bools_.end() && it->second;
     }
+    bool hasBool(const std::string& name) const { return bools_.count(name) != 0; }
 
     enum class Pose { Rest, Walk, Run, Sit, Sleep };
     // The pose the parameters ask for now.

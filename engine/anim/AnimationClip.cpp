@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "engine/scene/JsonInput.h"
 
 namespace rs {
 
@@ -28,9 +28,8 @@ void onlyKeys(const json& j, std::initializer_list<const char*> allowed, const s
 
 float finiteNumber(const json& j, const std::string& what) {
     if (!j.is_number()) throw ClipFault(what + " must be a number");
-    const double v = j.get<double>();
-    if (!std::isfinite(v)) throw ClipFault(what + " must be finite");
-    return static_cast<float>(v);
+    if (!fitsFloat(j)) throw ClipFault(what + " is too large");
+    return j.get<float>();
 }
 
 AnimationTrack::Property propertyOf(const json& j, const std::string& where) {
@@ -122,7 +121,7 @@ const AnimationClip* AnimationClipSet::find(std::string_view name) const {
 bool parseAnimationClipSet(std::string_view text, AnimationClipSet& out, std::string& error) {
     out.clips.clear();
     try {
-        const json root = json::parse(text.begin(), text.end());
+        const json root = parseJsonInput(text);
         if (!root.is_object()) throw ClipFault("the file must hold an object {\"clips\": [...]}");
         onlyKeys(root, {"clips"}, "");
         if (!root.contains("clips") || !root["clips"].is_array()) throw ClipFault("\"clips\" must be an array");
@@ -138,6 +137,8 @@ bool parseAnimationClipSet(std::string_view text, AnimationClipSet& out, std::st
         return true;
     } catch (const ClipFault& f) {
         error = f.what();
+    } catch (const JsonInputError& e) {
+        error = std::string("bad JSON: ") + e.what();
     } catch (const json::exception& e) {
         error = std::string("bad JSON: ") + e.what();
     }

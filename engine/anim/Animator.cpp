@@ -32,7 +32,7 @@ Animator::Pose Animator::targetPose() const {
     if (getBool("IsSleeping")) return Pose::Sleep;
     if (getBool("IsSitting")) return Pose::Sit;
     if (getBool("IsRunning")) return Pose::Run;
-    if (getBool("IsWalking")) return Pose::Walk;
+    if (hasBool("IsWalking") && getBool("IsWalking") == walkWhenIsWalking) return Pose::Walk;
     return Pose::Rest;
 }
 

@@ -48,6 +48,11 @@ public:
     virtual bool finished(Voice voice) const = 0;
     // Stops the voice and takes it back; the id means nothing afterwards.
     virtual void stop(Voice voice) = 0;
+    // Lets a voice that does not loop play to the end of its clip with the parameters it has,
+    // and takes it back by itself then; the id means nothing afterwards. For a sound whose world
+    // is going (a click just before a scene reload) and that must still be heard whole. A
+    // looping voice is stopped. Devices that cannot keep a voice on their own stop it.
+    virtual void release(Voice voice) { stop(voice); }
     // Voices started and not yet stopped.
     virtual int activeVoices() const = 0;
 

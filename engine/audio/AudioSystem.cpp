@@ -50,8 +50,18 @@ void AudioSystem::sourceLive(AudioSource& s, bool live) {
     }
     if (s.slot_ < 0) return;
     const auto i = static_cast<std::size_t>(s.slot_);
-    stopVoice(entries_[i]);
-    stopOneShotsOf(&s);
+    Entry& e = entries_[i];
+    if (e.voice) stopLeaving(e.voice, e.voiceFrame, s.loop);
+    e.voice = 0;
+    for (std::size_t k = 0; k < oneShots_.size();) {
+        if (oneShots_[k].owner != &s) {
+            ++k;
+            continue;
+        }
+        stopLeaving(oneShots_[k].voice, oneShots_[k].frame, /*loops=*/false);
+        oneShots_[k] = oneShots_.back();
+        oneShots_.pop_back();
+    }
     if (i + 1 != entries_.size()) {
         entries_[i] = entries_.back();
         entries_[i].source->slot_ = static_cast<int>(i);
@@ -130,6 +140,14 @@ void AudioSystem::startVoice(Entry& e, const VoiceParams& params, bool resume) {
         if (s.loop && length > 0) offset = std::fmod(offset, length);
     }
     e.voice = device_.start(clip, params, offset);
+    e.voiceFrame = world_.time().frameCount;
+}
+
+void AudioSystem::stopLeaving(AudioDevice::Voice voice, std::uint64_t startedFrame, bool loops) {
+    if (world_.reloadRequested() && !loops && startedFrame == world_.time().frameCount)
+        device_.release(voice);
+    else
+        device_.stop(voice);
 }
 
 void AudioSystem::stopVoice(Entry& e) {
@@ -143,7 +161,7 @@ void AudioSystem::fireOneShot(AudioSource& s, const VoiceParams& params) {
     if (clip < 0) return;
     VoiceParams once = params;
     once.loop = false;
-    if (AudioDevice::Voice v = device_.start(clip, once, 0)) oneShots_.push_back({&s, v});
+    if (AudioDevice::Voice v = device_.start(clip, once, 0)) oneShots_.push_back({&s, v, world_.time().frameCount});
 }
 
 void AudioSystem::stopOneShotsOf(const AudioSource* owner) {

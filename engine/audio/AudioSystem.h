@@ -1,9 +1,13 @@
 // The audio module in a world: after every frame it mirrors the play state of the world's live
 // sound sources to the audio device (starts and stops, one-shots, loop, volume and mute,
 // positions) and puts the listener at the main camera. Sources join while live; a source
-// whose object is removed or switched off, or that is disabled, stops at once.
+// whose object is removed or switched off, or that is disabled, stops at once, with one
+// exception: when the world goes for a scene reload, a clip that does not loop and was started
+// in the world's last frame (the click of the button that asked for the reload) is left to the
+// device to play out.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,15 +43,20 @@ private:
         int seenPlays = 0;             // play counts already carried out on the device
         int seenOneShots = 0;
         bool mirrored = false;  // the device has been told the source is playing
+        std::uint64_t voiceFrame = 0;  // the frame `voice` started in
     };
     struct OneShot {
         AudioSource* owner;
         AudioDevice::Voice voice;
+        std::uint64_t frame;  // the frame it started in
     };
 
     void mirror(Entry& e);
     void startVoice(Entry& e, const VoiceParams& params, bool resume);
     void stopVoice(Entry& e);
+    // Stops a voice of a source that is leaving, unless the world is going for a reload and the
+    // voice is a clip that does not loop started in this last frame: that one plays out.
+    void stopLeaving(AudioDevice::Voice voice, std::uint64_t startedFrame, bool loops);
     void fireOneShot(AudioSource& s, const VoiceParams& params);
     void stopOneShotsOf(const AudioSource* owner);
     void updateOneShots();

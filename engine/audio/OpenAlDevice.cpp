@@ -54,6 +54,7 @@ public:
     std::string name() const override { return name_; }
 
     Voice start(int clip, const VoiceParams& params, float offsetSeconds) override {
+        reclaimReleased();
         if (clip < 0 || static_cast<std::size_t>(clip) >= buffers_.size() || !buffers_[static_cast<std::size_t>(clip)])
             return 0;
         ALuint s = take();
@@ -85,9 +86,21 @@ public:
         --active_;
     }
 
+    void release(Voice voice) override {
+        if (!voice) return;
+        ALint looping = AL_FALSE;
+        alGetSourcei(voice, AL_LOOPING, &looping);
+        if (looping) {
+            stop(voice);
+            return;
+        }
+        released_.push_back(voice);
+    }
+
     int activeVoices() const override { return active_; }
 
     void setListener(Vec3 position, Quat rotation, float gain) override {
+        reclaimReleased();  // once a frame
         const Vec3 forward = rotation.rotate({0, 0, 1});
         const Vec3 up = rotation.rotate({0, 1, 0});
         const ALfloat orientation[6] = {forward.x, forward.y, -forward.z, up.x, up.y, -up.z};
@@ -97,6 +110,19 @@ public:
     }
 
 private:
+    // Released voices that have come to their end go back to the idle ones.
+    void reclaimReleased() {
+        for (std::size_t i = 0; i < released_.size();) {
+            if (!finished(released_[i])) {
+                ++i;
+                continue;
+            }
+            stop(released_[i]);
+            released_[i] = released_.back();
+            released_.pop_back();
+        }
+    }
+
     void upload() {
         const ClipLibrary& library = ClipLibrary::instance();
         buffers_.assign(library.clips().size(), 0);
@@ -154,6 +180,7 @@ private:
     std::vector<ALuint> buffers_;  // by clip index; 0 for a clip that failed to load
     std::vector<ALuint> idle_;     // sources made earlier and free again
     std::vector<ALuint> made_;     // every source made, for the final clean-up
+    std::vector<ALuint> released_;  // playing out on their own (release())
     int active_ = 0;
     bool exhaustedReported_ = false;
 };

@@ -186,15 +186,27 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The first solid collider a probe overlaps, leaving out one object's hierarchy if asked.
 struct SolidOverlapCallback : PenetrationCallback {
+    const GameObject* except = nullptr;
+    Collider* first = nullptr;
+
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         ColliderEntry* e = entryOf(o);
-        return !hit && e && !e->trigger;
+        return !hit && e && !e->trigger && !(except && related(*except, nullptr, *e));
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (hit || cp.getDistance() >= 0) return 0;
+        hit = true;
+        for (const btCollisionObjectWrapper* w : {a, b})
+            if (ColliderEntry* e = entryOf(w->getCollisionObject())) first = e->collider;
+        return 0;
     }
 };
 
-// A capsule sweep that ignores zones and the capsule's own hierarchy.
+// A capsule sweep that ignores zones and the capsule's own hierarchy (if it has one).
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     const GameObject* self;
     const GameObject* selfBody;
@@ -205,7 +217,15 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         ColliderEntry* e = entryOf(o);
-        return e && !e->trigger && !related(*self, selfBody, *e);
+        return e && !e->trigger && !(self && related(*self, selfBody, *e));
+    }
+    // A contact whose normal does not face the move is one the capsule is leaving (something that
+    // appeared on top of it): it never holds the capsule in place.
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 };
 
@@ -314,7 +334,7 @@ struct RayCollector : btBroadphaseRayCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const ColliderEntry* e = entryOf(o);
-        if (!e) return true;
+        if (!e || e->collider->ignoreRaycast) return true;
         const btTransform& tr = o->getWorldTransform();
         const btMatrix3x3& basis = tr.getBasis();
         btVector3 lo = (from - tr.getOrigin()) * basis;  // row vector times basis: the inverse rotation
@@ -857,6 +877,10 @@ std::optional<RaycastHit> PhysicsWorld::castRay(Vec3 origin, Vec3 direction, flo
 }
 
 bool PhysicsWorld::overlapsSolid(Vec3 center, float radius, float height) const {
+    return solidOverlap(center, radius, height) != nullptr;
+}
+
+Collider* PhysicsWorld::solidOverlap(Vec3 center, float radius, float height, const GameObject* except) const {
     float r = std::max(std::fabs(radius), kMinExtent);
     float straight = std::max(std::fabs(height) - 2 * r, 0.0f);
     btCapsuleShape shape(r, straight);
@@ -864,11 +888,26 @@ bool PhysicsWorld::overlapsSolid(Vec3 center, float radius, float height) const 
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
     SolidOverlapCallback cb;
+    cb.except = except;
     impl_->dynamics.contactTest(&probe, cb);
-    return cb.hit;
+    return cb.first;
 }
 
-Vec3 PhysicsWorld::moveCapsule(const CapsuleCollider& capsule, Vec3 desiredDelta) {
+Collider* PhysicsWorld::sweepCapsule(Vec3 from, Vec3 to, float radius, float height, const GameObject* except) const {
+    if ((to - from).lengthSquared() < 1e-12f) return nullptr;
+    float r = std::max(std::fabs(radius), kMinExtent);
+    btCapsuleShape shape(r, std::max(std::fabs(height) - 2 * r, 0.0f));
+    const btVector3 a = toBt(from), b = toBt(to);
+    SweepCallback sweep(a, b, except, except ? nearestBodyObject(const_cast<GameObject&>(*except)) : nullptr);
+    const btQuaternion upright = btQuaternion::getIdentity();
+    impl_->dynamics.convexSweepTest(&shape, btTransform(upright, a), btTransform(upright, b), sweep);
+    if (!sweep.hasHit()) return nullptr;
+    ColliderEntry* e = entryOf(sweep.m_hitCollisionObject);
+    return e ? e->collider : nullptr;
+}
+
+Vec3 PhysicsWorld::moveCapsule(const CapsuleCollider& capsule, Vec3 desiredDelta, Collider** blocker) {
+    if (blocker) *blocker = nullptr;
     const GameObject& o = capsule.object();
     Vec3 d = dimsOf(capsule, o.lossyScale());
     btCapsuleShape shape(d.x, 2 * d.y);
@@ -889,6 +928,8 @@ Vec3 PhysicsWorld::moveCapsule(const CapsuleCollider& capsule, Vec3 desiredDelta
             position += remaining;
             break;
         }
+        if (blocker && !*blocker)
+            if (ColliderEntry* e = entryOf(sweep.m_hitCollisionObject)) *blocker = e->collider;
         float advance = std::max(0.0f, sweep.m_closestHitFraction * len - kMoveSkin);
         position += dir * advance;
         remaining = dir * (len - advance);

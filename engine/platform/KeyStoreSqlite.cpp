@@ -5,6 +5,7 @@
 // only form that brings every float back exactly.
 #include "engine/platform/KeyStoreSqlite.h"
 
+#include "engine/core/KillPoint.h"
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
@@ -94,8 +95,8 @@ bool decodeRow(sqlite3_stmt* statement, Row& row) {
     }
 }
 
-// Renames `file` and the side files beside it to the first free save.db.corrupt-N.
-// Returns the new name of the main file, or empty with `error` set.
+}  // namespace
+
 fs::path setAside(const fs::path& file, std::string& error) {
     if (!pathExists(file)) {
         error = "there is no file to move aside";
@@ -132,8 +133,6 @@ fs::path setAside(const fs::path& file, std::string& error) {
     }
     return target;
 }
-
-}  // namespace
 
 SaveFile::SaveFile(fs::path path) : path_(std::move(path)) {}
 
@@ -294,7 +293,12 @@ bool SaveFile::step(sqlite3_stmt* statement) {
 
 bool SaveFile::begin() { return step(begin_); }
 
-bool SaveFile::commit() { return step(commit_); }
+bool SaveFile::commit() {
+    killPoint("store-commit");  // every write of the transaction done, its end not yet
+    const bool done = step(commit_);
+    killPoint("store-committed");
+    return done;
+}
 
 void SaveFile::rollback() {
     if (!sqlite3_get_autocommit(db_)) step(rollback_);

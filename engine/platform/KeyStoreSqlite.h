@@ -23,6 +23,10 @@ struct Row {
     KeyStore::Value value;
 };
 
+// Renames `file` and the SQLite side files beside it (-wal, -shm, -journal) to the first free
+// `file`.corrupt-N. Returns the new name of the main file, or empty with `error` set.
+std::filesystem::path setAside(const std::filesystem::path& file, std::string& error);
+
 class SaveFile {
 public:
     static constexpr const char* kFileName = "save.db";

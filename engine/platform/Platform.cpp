@@ -12,10 +12,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -81,9 +83,10 @@ bool Platform::queryInterfaces() {
 
 bool Platform::networkReachable() {
     if (override_) return *override_;
-    const auto now = std::chrono::steady_clock::now();
-    if (!queried_ || std::chrono::duration<double>(now - queriedAt_).count() >= kReachabilityRefresh) {
-        reachable_ = queryInterfaces();
+    const double now = clock_ ? clock_()
+                              : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (!queried_ || now - queriedAt_ >= kReachabilityRefresh) {
+        reachable_ = query_ ? query_() : queryInterfaces();
         queried_ = true;
         queriedAt_ = now;
     }
@@ -92,6 +95,12 @@ bool Platform::networkReachable() {
 
 void Platform::setNetworkOverride(std::optional<bool> reachable) {
     override_ = reachable;
+    queried_ = false;
+}
+
+void Platform::setReachabilitySource(std::function<double()> clock, std::function<bool()> query) {
+    clock_ = std::move(clock);
+    query_ = std::move(query);
     queried_ = false;
 }
 

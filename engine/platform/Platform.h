@@ -4,8 +4,8 @@
 // One Platform lives in the Engine for the whole run (Engine::platform); main thread only.
 #pragma once
 
-#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +36,9 @@ public:
     // Tests and tools may pin the answer (true: online, false: offline); nullopt restores the
     // real query from the next call on.
     void setNetworkOverride(std::optional<bool> reachable);
+    // Tests may stand in for what the cache runs on: the clock (seconds, any origin) and the
+    // interface query. The cache itself works as for the real ones; empty restores those.
+    void setReachabilitySource(std::function<double()> clock, std::function<bool()> query);
 
     // ---- Web addresses ----
     // Opens `url` in the user's browser with xdg-open (spawned directly, never through a
@@ -65,7 +68,9 @@ private:
     std::optional<bool> override_;
     bool reachable_ = false;
     bool queried_ = false;
-    std::chrono::steady_clock::time_point queriedAt_{};
+    double queriedAt_ = 0;  // seconds on the reachability clock
+    std::function<double()> clock_;
+    std::function<bool()> query_;
     std::vector<std::string> opened_;
     std::vector<int> children_;  // xdg-open processes not yet reaped
     bool settingsRead_ = false;

@@ -787,11 +787,22 @@ struct Renderer::Impl {
                 p->simulate(dt);
                 const float h = std::max(0.0f, p->size) * 0.5f;
                 const Vec3 r = view.right * h, u = view.up * h;
+                const float streak = std::max(0.0f, p->streak);
                 for (const ParticleEffect::Particle& q : p->particles()) {
                     Color col = q.color;
                     const float t = q.age / q.life;
                     if (t > 0.7f) col.a *= std::max(0.0f, (1 - t) / 0.3f);
-                    particleQuads.quad(q.position - r + u, q.position + r + u, q.position + r - u, q.position - r - u, -1, 1, 1, -1, col);
+                    if (streak > 0) {
+                        // From where it was `streak` seconds ago to where it is, `size` wide
+                        // across the line of sight.
+                        const Vec3 tail = q.position - q.velocity * streak;
+                        Vec3 across = cross(q.position - tail, q.position - view.eye);
+                        const float len = across.length();
+                        across = len > 1e-6f ? across * (h / len) : r;
+                        particleQuads.quad(tail - across, tail + across, q.position + across, q.position - across, -1, 1, 1, -1, col);
+                    } else {
+                        particleQuads.quad(q.position - r + u, q.position + r + u, q.position + r - u, q.position - r - u, -1, 1, 1, -1, col);
+                    }
                     ++stats.particlesDrawn;
                 }
             }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/World.h"
+#include "engine/scene/JsonInput.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace rs {
@@ -59,14 +60,14 @@ std::string kindName(FieldKind k) {
 }
 
 bool readVec3(const json& v, Vec3& out) {
-    if (v.is_number()) {
+    if (fitsFloat(v)) {
         float s = v.get<float>();
         out = {s, s, s};
         return true;
     }
     if (!v.is_array() || v.size() != 3) return false;
     for (const auto& e : v)
-        if (!e.is_number()) return false;
+        if (!fitsFloat(e)) return false;
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     return true;
 }
@@ -74,9 +75,18 @@ bool readVec3(const json& v, Vec3& out) {
 bool readColor(const json& v, Color& out) {
     if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return false;
     for (const auto& e : v)
-        if (!e.is_number()) return false;
+        if (!fitsFloat(e)) return false;
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
     return true;
+}
+
+// Why a vector or colour value was refused: a number beyond a float (1e999 reads as 1e308) is
+// told apart from a value of the wrong shape.
+std::string vectorRefusal(const json& v, const std::string& expected) {
+    bool tooLarge = v.is_number() && !fitsFloat(v);
+    if (v.is_array())
+        for (const auto& e : v) tooLarge = tooLarge || (e.is_number() && !fitsFloat(e));
+    return (tooLarge ? "number too large for " : "must be ") + expected;
 }
 
 }  // namespace
@@ -103,8 +113,8 @@ struct SceneLoader::Impl {
 
     static json parseText(const std::string& text, const std::string& shown) {
         try {
-            return json::parse(text);
-        } catch (const json::parse_error& e) {
+            return parseJsonInput(text);
+        } catch (const JsonInputError& e) {
             throw SceneError(shown + ": not valid JSON: " + e.what());
         }
     }
@@ -147,15 +157,15 @@ struct SceneLoader::Impl {
         }
         Vec3 v;
         if (spec.contains("position")) {
-            if (!readVec3(spec["position"], v)) fail(file, o.path(), "position", "must be [x, y, z]");
+            if (!readVec3(spec["position"], v)) fail(file, o.path(), "position", vectorRefusal(spec["position"], "[x, y, z]"));
             o.setLocalPosition(v);
         }
         if (spec.contains("rotation")) {
-            if (!readVec3(spec["rotation"], v)) fail(file, o.path(), "rotation", "must be [pitch, yaw, roll]");
+            if (!readVec3(spec["rotation"], v)) fail(file, o.path(), "rotation", vectorRefusal(spec["rotation"], "[pitch, yaw, roll]"));
             o.setLocalRotation(Quat::euler(v));
         }
         if (spec.contains("scale")) {
-            if (!readVec3(spec["scale"], v)) fail(file, o.path(), "scale", "must be [x, y, z] or a number");
+            if (!readVec3(spec["scale"], v)) fail(file, o.path(), "scale", vectorRefusal(spec["scale"], "[x, y, z] or a number"));
             o.setLocalScale(v);
         }
     }
@@ -306,6 +316,9 @@ struct SceneLoader::Impl {
         void* ptr = f.ptr(*c);
         const json& v = p.value;
         auto bad = [&]() { fail(p.file, p.object->path(), shown, "must be " + kindName(f.kind)); };
+        // A number of the right sort but beyond what the field holds (1e999 reads as 1e308).
+        auto tooLarge = [&]() { fail(p.file, p.object->path(), shown, "number too large for " + kindName(f.kind)); };
+        auto badVector = [&]() { fail(p.file, p.object->path(), shown, vectorRefusal(v, kindName(f.kind))); };
         switch (f.kind) {
             case FieldKind::Bool:
                 if (!v.is_boolean()) bad();
@@ -313,10 +326,12 @@ struct SceneLoader::Impl {
                 break;
             case FieldKind::Int:
                 if (!v.is_number_integer()) bad();
+                if (!fitsInt(v)) tooLarge();
                 *static_cast<int*>(ptr) = v.get<int>();
                 break;
             case FieldKind::Float:
                 if (!v.is_number()) bad();
+                if (!fitsFloat(v)) tooLarge();
                 *static_cast<float*>(ptr) = v.get<float>();
                 break;
             case FieldKind::Text:
@@ -324,10 +339,10 @@ struct SceneLoader::Impl {
                 *static_cast<std::string*>(ptr) = v.get<std::string>();
                 break;
             case FieldKind::Vec3:
-                if (!readVec3(v, *static_cast<Vec3*>(ptr))) bad();
+                if (!readVec3(v, *static_cast<Vec3*>(ptr))) badVector();
                 break;
             case FieldKind::Color:
-                if (!readColor(v, *static_cast<Color*>(ptr))) bad();
+                if (!readColor(v, *static_cast<Color*>(ptr))) badVector();
                 break;
             case FieldKind::TextArray: {
                 if (!v.is_array()) bad();
@@ -345,6 +360,7 @@ struct SceneLoader::Impl {
                 out.clear();
                 for (const auto& e : v) {
                     if (!e.is_number()) bad();
+                    if (!fitsFloat(e)) tooLarge();
                     out.push_back(e.get<float>());
                 }
                 break;

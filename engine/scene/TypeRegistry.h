@@ -99,6 +99,11 @@ template <>
 struct FieldTraits<int> { static constexpr FieldKind kind = FieldKind::Int; };
 template <>
 struct FieldTraits<float> { static constexpr FieldKind kind = FieldKind::Float; };
+// An enumeration stored as an int is an integer field: the scene gives its numeric value, and a
+// value outside the named ones is kept as it is (the class decides what it means).
+template <class E>
+    requires(std::is_enum_v<E> && std::is_same_v<std::underlying_type_t<E>, int>)
+struct FieldTraits<E> { static constexpr FieldKind kind = FieldKind::Int; };
 template <>
 struct FieldTraits<std::string> { static constexpr FieldKind kind = FieldKind::Text; };
 template <>

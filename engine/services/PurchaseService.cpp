@@ -7,8 +7,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KillPoint.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/KeyStore.h"
 #include "engine/services/ServicePanels.h"
 #include "engine/services/ServiceTypes.h"
 #include "engine/ui/Widgets.h"
@@ -116,7 +118,26 @@ StoreListener* PurchaseService::listener() const {
     return token ? *token : nullptr;
 }
 
+PurchaseRecord& PurchaseService::record() {
+    if (record_) return *record_;
+    const std::filesystem::path save = engine().store ? engine().store->path() : std::filesystem::path();
+    record_ = save.empty() ? PurchaseRecord::inMemory() : PurchaseRecord::open(save.parent_path());
+    // What an earlier run (or an earlier scene) paid for and never consumed is owed still.
+    for (PurchaseRecord::Entry& e : record_->unconsumed()) {
+        Product p;
+        p.definition.id = std::move(e.productId);
+        p.title = p.definition.id;
+        p.transactionId = std::move(e.transactionId);
+        unconsumed_.push_back(std::move(p));
+    }
+    if (!unconsumed_.empty())
+        log::info("PurchaseService: purchases not yet consumed: " + std::to_string(unconsumed_.size()) +
+                  "; they are delivered again at initialisation");
+    return *record_;
+}
+
 void PurchaseService::initialize(StoreListener& listener, const ConfigurationBuilder& builder) {
+    record();
     listener_ = listener.token_;
     controller_.reset();
     products_.clear();
@@ -251,7 +272,11 @@ void PurchaseService::run(Job& job) {
 }
 
 void PurchaseService::deliverPurchase(StoreListener* target, Product product) {
-    if (product.transactionId.empty()) product.transactionId = "local-" + std::to_string(++transactions_);
+    // A new purchase is on the store's books before anyone hears of it.
+    if (product.transactionId.empty()) {
+        bool durable = false;
+        product.transactionId = record().add(product.definition.id, durable);
+    }
     if (!target) {
         log::warn("PurchaseService: the purchase of \"" + product.definition.id +
                   "\" finished with no listener; it is kept for the next initialisation");
@@ -259,8 +284,15 @@ void PurchaseService::deliverPurchase(StoreListener* target, Product product) {
         return;
     }
     const PurchaseProcessingResult result = target->processPurchase(PurchaseEvent{product});
-    if (result == PurchaseProcessingResult::Complete) ++consumed_;
-    else unconsumed_.push_back(std::move(product));
+    if (result != PurchaseProcessingResult::Complete) {
+        unconsumed_.push_back(std::move(product));
+        return;
+    }
+    killPoint("purchase-granted");
+    // A consume that storage refused leaves the purchase unconsumed on storage; the next start
+    // delivers it again, and the listener knows its transaction id.
+    record().consume(product.transactionId);
+    ++consumed_;
 }
 
 void PurchaseService::deliverFailure(StoreListener* target, const Product& product, PurchaseFailureReason reason,

@@ -10,11 +10,17 @@
 // on the main thread: from the pump (initialisation after initializeSeconds of unscaled time,
 // scripted outcomes on the next frame) or from the dialog's buttons.
 //
+// Durability: like a real store, the service keeps every purchase on its own side, in a record
+// beside the save (PurchaseRecord, purchases.db in the save store's directory; in memory when
+// the save store is). A confirmed purchase is committed there before the listener hears of it
+// and stays unconsumed until the listener's processPurchase returns Complete. Unconsumed
+// purchases (the listener was gone, answered Pending, or the game was killed before the
+// purchase was consumed) are delivered again, with their first transaction id, after the next
+// successful initialisation, in this run or the next. So the listener must grant each
+// transaction id once: it may see an id again that it granted just before a kill.
+//
 // Lifetimes: the service never keeps a listener alive; a listener gone before its result comes
-// is skipped, and a purchase it never processed stays unconsumed and is delivered again after
-// the next successful initialisation of the same service (so a paid purchase is not lost while
-// the scene runs on). Store controllers are shared handles; once the service is gone they do
-// nothing.
+// is skipped. Store controllers are shared handles; once the service is gone they do nothing.
 //
 // Scripted outcomes (tests, the driver): the next initialisation or purchase takes the next
 // queued outcome instead of asking the player. The driver reaches them as
@@ -32,6 +38,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/services/PurchaseRecord.h"
 
 namespace rs {
 
@@ -51,7 +58,7 @@ struct Product {
     std::string title;      // what the dialog shows
     std::string priceText;  // the store's price, as shown to the player
     bool availableToPurchase = true;
-    std::string transactionId;  // set on a purchased product
+    std::string transactionId;  // set on a purchased product: unique, and the same on every delivery
 };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
@@ -226,6 +233,7 @@ private:
     void deliverPurchase(StoreListener* listener, Product product);
     void deliverFailure(StoreListener* listener, const Product& product, PurchaseFailureReason reason,
                         const std::string& message);
+    PurchaseRecord& record();
     void openDialog(const Product& product);
     void closeDialog();
     StoreListener* listener() const;
@@ -248,11 +256,11 @@ private:
         std::string message;
     };
     std::deque<PurchaseOutcome> purchaseOutcomes_;
+    std::unique_ptr<PurchaseRecord> record_;  // opened at the first initialisation
     std::vector<Product> unconsumed_;
     std::string inProgress_;
     Product dialogProduct_;
     ObjectRef dialog_;
-    int transactions_ = 0;
     int consumed_ = 0;
 };
 

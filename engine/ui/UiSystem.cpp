@@ -62,7 +62,7 @@ void UiSystem::layout() {
             if (!p.inFront) continue;
             e.depth = p.depth;
             e.rect = {p.x, p.y, 0, 0};
-            e.scale = scale_ * c->worldScale / std::max(p.depth, view.nearClip);
+            e.scale = scale_ * c->worldScale / std::max({p.depth, view.nearClip, c->nearDistance});
         }
         canvases_.push_back(e);
     }

@@ -8,7 +8,7 @@
 // `pivot` (0..1) is the point of the widget that sits at anchor + offset. A widget with
 // `stretchX` (`stretchY`) spans its canvas's whole width (height) instead, moved by the offset.
 // World canvases are a point on the screen: their widgets sit at that point plus the offset,
-// scaled with the canvas's distance (see Canvas::worldScale).
+// scaled with the canvas's distance (see Canvas::worldScale and Canvas::nearDistance).
 #pragma once
 
 #include <string>
@@ -33,6 +33,9 @@ public:
     bool worldSpace = false;
     int order = 0;
     float worldScale = 1;  // world canvases: pixels per reference pixel at 1 m distance, relative
+    // World canvases nearer than this (metres) keep the size they have at this distance, so a
+    // prompt seen from close by does not grow over the whole screen. 0: no limit.
+    float nearDistance = 0;
 
 protected:
     void componentLive(bool live) override;  // keeps the world's live list

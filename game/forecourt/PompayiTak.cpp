@@ -20,12 +20,28 @@ void PompayiTak::onFirstFrame() {
 
 void PompayiTak::onFrame() {
     if (PompaOK) return;
+    if (!carriedOwnNozzle()) {
+        if (rs::GameObject* canvas = uiCanvas.get()) canvas->setActive(false);
+        objeyeBakiyor = false;
+        return;
+    }
     LookAtPrompt::step(kamera, obje, uiCanvas, etkilesimMesafesi, objeyeBakiyor);
 }
 
-void PompayiTak::PompayiTak2() {
+rs::GameObject* PompayiTak::carriedOwnNozzle() const {
     rs::GameObject* carried = world().findByTag("PumpCollider");
-    if (!carried) return;  // no nozzle in hand
+    const rs::GameObject* nozzle = objectToTeleport.get();
+    if (!carried || !nozzle) return nullptr;
+    // The marker rides in the player's hold beside whichever nozzle was taken.
+    const rs::GameObject* hold = carried->parent();
+    for (const rs::GameObject* o = nozzle->parent(); o; o = o->parent())
+        if (o == hold) return carried;
+    return nullptr;
+}
+
+void PompayiTak::PompayiTak2() {
+    rs::GameObject* carried = carriedOwnNozzle();
+    if (!carried) return;  // no nozzle in hand, or another pump's
     PumpCollider = carried;
     carried->setActive(false);
     if (rs::AudioSource* s = ses.get()) s->play();

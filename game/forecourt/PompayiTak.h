@@ -1,5 +1,7 @@
 // PompayiTak: the car's insert-nozzle prompt and the filling. It writes the car's status text in
 // the chosen language: waiting when the car appears, filling (yellow) and done (green) later.
+// Only this car's own pump's nozzle goes in: while the player carries another pump's nozzle (or
+// none) the prompt stays hidden and the insert does nothing, so no nozzle is left in his hand.
 #pragma once
 
 #include "engine/audio/AudioSource.h"
@@ -45,6 +47,8 @@ public:
 private:
     rs::Routine GazDoluyo();
     void setStatus(const LanguageTexts& texts);
+    // The carried-nozzle marker when the nozzle it stands for is this pump's, else nullptr.
+    rs::GameObject* carriedOwnNozzle() const;
 
     rs::Link<rs::Camera> kamera;
     bool objeyeBakiyor = false;

@@ -37,8 +37,18 @@ void Dilenci::writeTexts(int language) {
 }
 
 void Dilenci::onFrame() {
+    rs::GameObject* canvas = uiCanvas.get();
+    if (shownByLook_ && canvas && !canvas->activeSelf()) closedByReply_ = true;
+    if (closedByReply_) {
+        const rs::Camera* cam = kamera.get();
+        const auto seen = LookAtPrompt::test(cam ? &cam->object() : nullptr, obje.get(), etkilesimMesafesi);
+        shownByLook_ = false;
+        if (seen == LookAtPrompt::Outcome::HitTarget) return;
+        closedByReply_ = false;
+    }
     bool looking = false;  // this prompt keeps no looking flag
     LookAtPrompt::step(kamera, obje, uiCanvas, etkilesimMesafesi, looking);
+    shownByLook_ = canvas && canvas->activeSelf();
 }
 
 void Dilenci::ParaVer10() { giveMoney(10); }

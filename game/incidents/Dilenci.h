@@ -2,6 +2,8 @@
 // looks at him within reach; a gift of 10, 50 or 100 that the balance covers is taken from the
 // money, a sound plays and the dialog gives way to his thanks. DilenciDon turns him slowly to
 // face `target`. His eleven texts are written once, in the first frame, in the chosen language.
+// When a reply closes his canvas while the player still looks at him, it stays closed until the
+// player looks away (anything but a hit on him), so the conversation ends as the reply says.
 #pragma once
 
 #include "engine/audio/AudioSource.h"
@@ -45,6 +47,8 @@ private:
     rs::Routine TurnToTarget();
 
     rs::Link<rs::Camera> kamera;
+    bool shownByLook_ = false;   // the last look test left the canvas shown
+    bool closedByReply_ = false;  // closed from outside while looked at; waits for a look away
 };
 
 }  // namespace game

@@ -45,9 +45,12 @@ void YuruMusteri::arriveAtTill() {
     if (rs::NavAgent* a = agent.get()) a->setStopped(true);
 
     if (store().getInt(kTutorialYayaKey, 0) == 0) {
-        if (rs::OffScreenMarker* marker = TutorialTarget.get())
+        // The marker's object waits switched off, so its ring neither shows nor can be walked
+        // over before the first customer needs it; it comes on with the marker.
+        if (rs::OffScreenMarker* marker = TutorialTarget.get()) {
             marker->setEnabled(true);
-        else
+            marker->object().setActive(true);
+        } else
             warnOnce("TutorialTarget", "YuruMusteri: TutorialTarget yok, rehber işareti açılamadı");
         store().setInt(kTutorialYayaKey, 1);
     }

@@ -47,8 +47,37 @@ void BuyingConsumables::OnInitializeFailed(rs::InitializationFailureReason error
     rs::log::info(line);
 }
 
+namespace {
+
+// The granted transaction ids, blank separated, oldest first.
+bool wasGranted(const std::string& granted, const std::string& transactionId) {
+    for (std::size_t at = granted.find(transactionId); at != std::string::npos; at = granted.find(transactionId, at + 1)) {
+        const std::size_t end = at + transactionId.size();
+        if ((at == 0 || granted[at - 1] == ' ') && (end == granted.size() || granted[end] == ' ')) return true;
+    }
+    return false;
+}
+
+std::string withGranted(const std::string& granted, const std::string& transactionId) {
+    std::string list = granted.empty() ? transactionId : granted + " " + transactionId;
+    int ids = 1;
+    for (char c : list) ids += c == ' ';
+    while (ids-- > kGrantedPurchasesKept) list.erase(0, list.find(' ') + 1);
+    return list;
+}
+
+}  // namespace
+
 rs::PurchaseProcessingResult BuyingConsumables::ProcessPurchase(const rs::PurchaseEvent& purchaseEvent) {
     const std::string& id = purchaseEvent.purchasedProduct.definition.id;
+    const std::string& transaction = purchaseEvent.purchasedProduct.transactionId;
+    const std::string grantedIds = store().getText(kGrantedPurchasesKey);
+    // The store hands a purchase over again when the game was killed after its coins were
+    // committed but before it was consumed: the coins are there, so it is only consumed.
+    if (!transaction.empty() && wasGranted(grantedIds, transaction)) {
+        rs::log::info("Purchase Complete - Product: " + id);
+        return store().flush() ? rs::PurchaseProcessingResult::Complete : rs::PurchaseProcessingResult::Pending;
+    }
     bool granted = true;
     if (id == coin1) Coin1Ver();
     else if (id == coin2) Coin2Ver();
@@ -59,9 +88,12 @@ rs::PurchaseProcessingResult BuyingConsumables::ProcessPurchase(const rs::Purcha
     else if (id == coin7) Coin7Ver();
     else granted = false;
     rs::log::info("Purchase Complete - Product: " + id);
-    // The purchase is consumed once this returns: commit the coins before it is gone for good.
-    if (granted) store().flush();
-    return rs::PurchaseProcessingResult::Complete;
+    if (!granted) return rs::PurchaseProcessingResult::Complete;
+    // The purchase is consumed once this returns: the coins and the purchase's id are committed
+    // together first. Should storage refuse, the store keeps the purchase and hands it over
+    // again, and the id kept in memory stops a second grant in this run.
+    if (!transaction.empty()) store().setText(kGrantedPurchasesKey, withGranted(grantedIds, transaction));
+    return store().flush() ? rs::PurchaseProcessingResult::Complete : rs::PurchaseProcessingResult::Pending;
 }
 
 void BuyingConsumables::OnPurchaseFailed(const rs::Product& product, rs::PurchaseFailureReason failureReason) {

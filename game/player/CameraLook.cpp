@@ -90,7 +90,10 @@ void CameraLook::onFrame() {
 
     for (const rs::Touch& touch : touches) {
         const IdText id(touch.id);
-        const bool ended = touch.phase == rs::TouchPhase::Ended;
+        // A cancelled finger (the window lost focus) is gone for good: the window hands out fresh
+        // ids, so an entry left behind would stay first in the list and no later finger could
+        // ever move the look again.
+        const bool ended = touch.phase == rs::TouchPhase::Ended || touch.phase == rs::TouchPhase::Cancelled;
 
         if (touch.phase == rs::TouchPhase::Began && m_EventStytem && !isOverPointerTarget(touch.x, touch.y) &&
             static_cast<int>(m_AvailableTouchesId.size()) <= m_TouchLimit)

@@ -7,6 +7,9 @@
 // right and dragging down looks down. The pitch carries on from the camera's own pitch whenever
 // something else (the mouse look, the driver) has tilted the camera since this look last did.
 //
+// A finger the platform cancels (focus lost mid-drag) leaves the tracking list as one that
+// lifted does.
+//
 // The look panel is itself a pointer target of the event system (that is how the panel test finds
 // it), so the admission of a new finger must not count it: a finger is refused only when the
 // topmost pointer target under it is some other widget (a button, a slider, the joystick), the

@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/player/CameraLook.h"
 #include "game/player/PromptZone.h"
+#include "game/player/TouchLookSpeed.h"
 #include "game/player/YatakBak.h"
 #include "game/player/YorgunlukController.h"
 
@@ -21,11 +22,17 @@ void registerPlayerTypes() {
         .field("m_InvertY", &CameraLook::m_InvertY)
         .field("m_TouchLimit", &CameraLook::m_TouchLimit)
         .field("m_Sensitivity", &CameraLook::m_Sensitivity)
+        .field("m_TouchDetectMode", &CameraLook::m_TouchDetectMode)
         .field("TouchingPanel", &CameraLook::TouchingPanel)
         .op("Sensitivity_X", static_cast<void (CameraLook::*)(float)>(&CameraLook::Sensitivity_X))
         .op("Sensitivity_Y", static_cast<void (CameraLook::*)(float)>(&CameraLook::Sensitivity_Y))
         .op("OnChangeSettings", &CameraLook::OnChangeSettings)
         .op("SetMode", &CameraLook::SetMode);
+
+    r.add<TouchLookSpeed>()
+        .field("look", &TouchLookSpeed::look, Required)
+        .field("degreesPerScreenWidth", &TouchLookSpeed::degreesPerScreenWidth)
+        .field("degreesPerScreenHeight", &TouchLookSpeed::degreesPerScreenHeight);
 
     r.add<YorgunlukController>()
         .field("yorgunlukSlider", &YorgunlukController::yorgunlukSlider, Required)

@@ -3,6 +3,7 @@
 #include "game/world/OyunSaati.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "engine/platform/KeyStore.h"
@@ -29,7 +30,8 @@ void OyunSaati::onFrame() {
             dakika = 0;
             if (saat >= 24) {
                 saat = 0;
-                gun += 1;
+                // The counter stops at the largest day it can hold rather than wrap negative.
+                if (gun < std::numeric_limits<int>::max()) gun += 1;
                 store().setInt(kDayKey, gun);
                 store().flush();
                 writeDayLabel();

@@ -70,6 +70,10 @@ TEST(AnimationClipSet, RefusesBadFilesSayingWhereTheFaultIs) {
          "key 2: time goes back"},
         {R"({"clips": [{"name": "a", "tracks": [{"target": 3, "property": "scale", "keys": [[0, 1, 1, 1]]}]}]})",
          "\"target\" must be text"},
+        // Beyond a float, and beyond even a double.
+        {R"({"clips": [{"name": "a", "length": 1e300}]})", "\"length\" is too large"},
+        {R"({"clips": [{"name": "a", "tracks": [{"property": "scale", "keys": [[0, 1, 1e999, 1]]}]}]})",
+         "key 1: y is too large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -166,6 +166,25 @@ TEST_F(Figure, SitsAndSleepsWithSleepWinningOverTheOthers) {
     }
 }
 
+TEST_F(Figure, WalksOnTheFlagValueItIsToldToAndRestsWhileTheFlagWasNeverSet) {
+    struct Case {
+        bool walkWhen;
+        int flag;  // -1: never set
+        Animator::Pose pose;
+    };
+    const Case cases[] = {
+        {true, -1, Animator::Pose::Rest},  {true, 1, Animator::Pose::Walk},  {true, 0, Animator::Pose::Rest},
+        {false, -1, Animator::Pose::Rest}, {false, 0, Animator::Pose::Walk}, {false, 1, Animator::Pose::Rest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "walk when " << c.walkWhen << ", flag " << c.flag);
+        Animator& a = world->create("walker").add<Animator>();
+        a.walkWhenIsWalking = c.walkWhen;
+        if (c.flag >= 0) a.setBool("IsWalking", c.flag == 1);
+        EXPECT_EQ(a.targetPose(), c.pose);
+    }
+}
+
 TEST_F(Figure, BlendsBetweenPosesOverBlendSeconds) {
     world->frame(kFrame);  // the rest pose is taken
     animator->setBool("IsSitting", true);
@@ -211,7 +230,7 @@ TEST(AnimationTypes, SceneFilesSetTheTuningFieldsAndTheClipSet) {
     loader.loadText(world, R"({"objects": [{"id": "dog", "name": "dog", "components": [
         {"type": "Animator", "walkCycleHz": 3.5, "walkSwing": 30, "walkBob": 0.02, "runCycleHz": 5,
          "runSwing": 50, "runBob": 0.1, "sitLegAngle": 70, "sitDrop": 0.2, "sleepDrop": 0.15,
-         "sleepTilt": 90, "blendSeconds": 0.1},
+         "sleepTilt": 90, "blendSeconds": 0.1, "walkWhenIsWalking": false},
         {"type": "Animation", "defaultClip": "wag", "clips": ["wag"], "clipSet": "dog"}]}]})");
     const GameObject& dog = *world.findByPath("dog");
     const Animator& a = *dog.get<Animator>();
@@ -226,6 +245,7 @@ TEST(AnimationTypes, SceneFilesSetTheTuningFieldsAndTheClipSet) {
     EXPECT_FLOAT_EQ(a.sleepDrop, 0.15f);
     EXPECT_FLOAT_EQ(a.sleepTilt, 90);
     EXPECT_FLOAT_EQ(a.blendSeconds, 0.1f);
+    EXPECT_FALSE(a.walkWhenIsWalking);
     EXPECT_EQ(dog.get<rs::Animation>()->clipSet, "dog");
 }
 

@@ -80,6 +80,35 @@ TEST(AudioDevice, OpensWithTheNullDriverAndPlaysTheWorldsSources) {
     EXPECT_EQ(rs::log::history().size(), 1u);
 }
 
+// The process's one device outlives the scene: a click started in the frame before a reload
+// is still playing when the world has gone, and the device takes the voice back by itself once
+// the click has ended.
+TEST(AudioDevice, PlaysOutAClickStartedJustBeforeAReload) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    auto device = AudioDevice::open(/*headless=*/false);
+    ASSERT_TRUE(device->isOpen());
+    rs::Engine engine;
+    {
+        rs::World world(engine);
+        world.addSystem(std::make_unique<rs::AudioSystem>(world, *device));
+        auto& click = world.create("button").add<AudioSource>();
+        click.clip = "ui_click";
+        click.spatial = false;
+        world.frame(1.0f / 60);
+        click.play();
+        world.requestReload();
+        world.frame(1.0f / 60);
+    }
+    EXPECT_EQ(device->activeVoices(), 1) << "the click plays on";
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (device->activeVoices() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        device->setListener({}, {}, 1);  // what the next world's audio does every frame
+    }
+    EXPECT_EQ(device->activeVoices(), 0);
+}
+
 // These run in a fresh process each: OpenAL reads its driver list once, when it first starts.
 
 // With the drivers left to the machine, opening never fails: a real device where there is

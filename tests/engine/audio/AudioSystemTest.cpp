@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "RecordingDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -229,6 +231,7 @@ TEST_F(AudioMirror, SourcesOfRemovedOrSwitchedOffObjectsStop) {
     for (Off how : {Off::Remove, Off::RemoveParent, Off::SwitchOff, Off::SwitchOffParent, Off::Disable}) {
         SCOPED_TRACE(static_cast<int>(how));
         auto& pump = world->create("pump");
+        const rs::ObjectRef pumpLink(&pump);  // reads empty once the pump itself was the one removed
         AudioSource& s = source("fuel_flow", true, &pump);
         s.play();
         s.playOneShot();
@@ -246,7 +249,7 @@ TEST_F(AudioMirror, SourcesOfRemovedOrSwitchedOffObjectsStop) {
         EXPECT_EQ(audio->sourceCount(), 0u);
         frame();
         EXPECT_EQ(device.activeVoices(), 0);
-        pump.remove();
+        if (rs::GameObject* left = pumpLink.get()) left->remove();
         frame();
     }
 }
@@ -311,6 +314,45 @@ TEST_F(AudioMirror, EveryVoiceStopsWhenTheWorldGoes) {
     ASSERT_EQ(device.activeVoices(), 2);
     world.reset();
     EXPECT_EQ(device.activeVoices(), 0);
+}
+
+// A language button clicks and asks for the reload in the same frame; the world goes right
+// after it. The click must be heard whole, and nothing else of the old scene goes on.
+TEST_F(AudioMirror, AClipStartedInTheFrameBeforeAReloadPlaysOutAndEverythingElseStops) {
+    struct Case {
+        const char* name;
+        bool reload;
+    };
+    for (const Case& c : {Case{"reload", true}, Case{"the world simply goes", false}}) {
+        SCOPED_TRACE(c.name);
+        device = {};
+        world = std::make_unique<rs::World>(engine);
+        audio = &world->addSystem(std::make_unique<rs::AudioSystem>(*world, device));
+        source("engine", true).play();     // a loop running for a while
+        source("horn").play();             // a clip started earlier, still playing
+        AudioSource& thunder = source("thunder");
+        thunder.playOneShot();             // an earlier one-shot, still playing
+        frame();
+        ASSERT_EQ(device.activeVoices(), 3);
+
+        source("ui_click").play();             // the button's click
+        source("cash").playOneShot();          // a one-shot in the same frame
+        source("rain", true).play();           // a loop started in the same frame
+        thunder.playOneShot();                 // a second one-shot of an older source
+        if (c.reload) world->requestReload();
+        frame();
+        ASSERT_EQ(device.activeVoices(), 7);
+        world.reset();
+
+        EXPECT_EQ(device.activeVoices(), 0);
+        std::vector<int> playingOut;
+        for (const auto& [voice, state] : device.released) playingOut.push_back(state.clip);
+        std::sort(playingOut.begin(), playingOut.end());
+        std::vector<int> expected;
+        if (c.reload) expected = {clipOf("ui_click"), clipOf("cash"), clipOf("thunder")};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(playingOut, expected);
+    }
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ public:
     void stop(Voice voice) override {
         if (voices.erase(voice)) stopped.push_back(voice);
     }
+    void release(Voice voice) override {
+        if (auto it = voices.find(voice); it != voices.end()) {
+            released[voice] = it->second;
+            voices.erase(it);
+        }
+    }
     int activeVoices() const override { return static_cast<int>(voices.size()); }
     void setListener(Vec3 position, Quat rotation, float gain) override {
         listenerPosition = position;
@@ -56,7 +62,8 @@ public:
         return found;
     }
 
-    std::map<Voice, VoiceState> voices;  // playing now
+    std::map<Voice, VoiceState> voices;    // playing now
+    std::map<Voice, VoiceState> released;  // let go to play out on their own
     std::vector<Voice> started, stopped;
     Voice lastVoice = 0;
     int limit = -1;  // voices it can play at once; -1 for no limit

@@ -225,6 +225,88 @@ TEST_F(DriverOnScene, ReloadStartsTheSceneAfreshAndKeepsTheStore) {
     EXPECT_FALSE(host.world().reloadRequested());
 }
 
+// Runs several operations in turn when its button is tapped (as the game's multi-action buttons do).
+class TestSequence : public Behaviour {
+    RS_COMPONENT(TestSequence)
+public:
+    std::vector<std::string> operations;
+    void Run() {}
+};
+
+TEST(DriverButtons, AButtonRunningSeveralOperationsIsFoundByEachOfThem) {
+    static const bool registered = [] {
+        fixture::registerTestTypes();
+        TypeRegistry::instance().add<TestSequence>().field("operations", &TestSequence::operations).op("Run", &TestSequence::Run);
+        return true;
+    }();
+    (void)registered;
+    fixture::TempAssets assets;
+    assets.write("scenes/buttons.json", R"({"objects": [
+      {"id": "seq", "name": "Sequence", "components": [{"type": "TestSequence", "operations": ["TestRecorder.Poke", "TestRecorder.Add"]}]},
+      {"id": "hud", "name": "HUD", "components": [{"type": "Canvas"}], "children": [
+        {"id": "ok", "name": "Ok", "components": [{"type": "Button", "target": "seq", "operation": "TestSequence.Run", "text": "OK"}]}
+      ]}
+    ]})");
+    Engine engine;
+    GameHost host(engine, assets.dir().string(), "scenes/buttons.json");
+    host.start();
+    std::string error;
+    for (const char* path : {"=TestSequence.Run", "=TestRecorder.Poke", "=TestRecorder.Add"}) {
+        SCOPED_TRACE(path);
+        auto t = resolvePath(host.world(), path, error);
+        ASSERT_TRUE(t) << error;
+        EXPECT_EQ(t->object->path(), "HUD/Ok");
+    }
+    EXPECT_FALSE(resolvePath(host.world(), "=TestRecorder.Nothing", error)) << "an operation it does not run";
+    host.world().findByPath("HUD")->setActive(false);
+    EXPECT_FALSE(resolvePath(host.world(), "=TestRecorder.Poke", error)) << "nor when it is not shown";
+}
+
+// A wait that is not a finite, non-negative time inside the run is a failed line that runs no
+// frames, and a failure shows its numbers whole.
+TEST_F(DriverOnScene, WaitsTakeOnlyATimeThatFitsTheRunAndFailuresShowNumbersWhole) {
+    struct Case {
+        const char* line;
+        const char* why;  // the failure's gist, or nullptr when the line passes
+    };
+    const Case cases[] = {
+        {"wait 0.25", nullptr},
+        {"wait 0", nullptr},
+        {"wait inf", "not a finite number"},
+        {"wait -inf", "not a finite number"},
+        {"wait nan", "not a finite number"},
+        {"wait 1e999", "not a finite number"},
+        {"wait 2s", "not a finite number"},
+        {"wait -0.5", "cannot be negative"},
+        {"wait 1e308", "does not fit the run"},
+        {"wait 100001", "does not fit the run"},
+        {"wait-until 1e12 field-expect @TestRecorder.count 1", "does not fit the run"},
+        {"wait-until nan field-expect @TestRecorder.count 1", "not a finite number"},
+        {"wait-until 0.1 field-expect @TestRecorder.count 1", nullptr},
+        {"wait-until 0.05 field-expect @TestRecorder.count 1451010", "still not after 0.05 s: value is 1, expected 1451010"},
+        {"key-expect Balance 1451009", "value is 1451010, expected 1451009"},
+        {"key-expect Rate 0.5", "value is 0.1, expected 0.5"},
+    };
+    std::ostringstream setup;
+    ASSERT_EQ(Driver(host, kFrame, setup).run("key-set Balance int 1451010\nkey-set Rate float 0.1\n"), 0) << setup.str();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        std::ostringstream out;
+        Driver driver(host, kFrame, out);
+        const std::uint64_t before = engine.time.frameCount;
+        const int failed = driver.run(std::string(k.line) + "\n");
+        if (!k.why) {
+            EXPECT_EQ(failed, 0) << out.str();
+            continue;
+        }
+        EXPECT_EQ(failed, 1);
+        EXPECT_NE(out.str().find(k.why), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("e+"), std::string::npos) << out.str();
+        if (std::string_view(k.why).starts_with("still")) continue;
+        EXPECT_EQ(engine.time.frameCount, before) << "a refused line runs no frames";
+    }
+}
+
 // Moves about at random each frame and step, and now and then copies the template or removes
 // a copy, so the end state depends on every draw.
 class TestWanderer : public Behaviour {

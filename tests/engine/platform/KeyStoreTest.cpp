@@ -1,19 +1,17 @@
 // Tests of the save-key store: defaults and types, exact round trips, persistence across a
-// process restart, autosave timing, corrupt files set aside, and a committed batch surviving
-// SIGKILL at a random moment. Stores live in fresh temporary directories.
+// process restart, autosave timing and corrupt files set aside. Stores live in fresh temporary
+// directories. (Surviving SIGKILL at a random moment is tests/kill/store_kill.sh.)
 #include "engine/platform/KeyStore.h"
 
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +24,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -108,8 +105,6 @@ std::string longArbitraryText() {
     }
     return text;
 }
-
-bool isSetAside(const TempDir& dir) { return fs::exists(dir.path() / "save.db.corrupt-1"); }
 
 // --- defaults and types ---------------------------------------------------------------------
 
@@ -400,8 +395,9 @@ TEST(KeyStoreTest, ADatabaseWithAnotherSchemaIsMovedAside) {
     const char* schemas[] = {
         "CREATE TABLE scores (name TEXT, points INTEGER)",
         "CREATE TABLE entries (key TEXT PRIMARY KEY, value)",
-        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-        "CREATE TABLE extra (x)",
+        // The right table beside one it does not know.
+        ("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+         "CREATE TABLE extra (x)"),
     };
     for (const char* schema : schemas) {
         SCOPED_TRACE(schema);
@@ -496,104 +492,6 @@ TEST(KeyStoreTest, TheDefaultDirectoryFollowsXdgDataHomeThenHomeThenTheWorkingDi
         ScopedEnv home("HOME", nullptr);
         EXPECT_EQ(rs::defaultSaveDirectory(), fs::path("./save"));
     }
-}
-
-// --- SIGKILL at any moment ------------------------------------------------------------------
-
-constexpr int kKeysPerBatch = 40;
-
-std::string batchKey(int batch, int item) { return "k" + std::to_string(batch) + "_" + std::to_string(item); }
-
-// What the writer stores for item `item` of batch `batch`: a third each of ints, floats and texts.
-KeyStore::Value batchValue(int batch, int item) {
-    switch (item % 3) {
-        case 0: return batch * 1000 + item;
-        case 1: return static_cast<float>(batch) + static_cast<float>(item) / 7.0f;
-        default: return "batch " + std::to_string(batch) + " item " + std::to_string(item) + " ⛽🚗\n" +
-                        std::string(static_cast<std::size_t>(1500 + item * 25), static_cast<char>('a' + item % 26));
-    }
-}
-
-std::string latestText(int batch) { return "latest batch " + std::to_string(batch); }
-
-// The child: writes batches until killed, each batch flushed with the number that names it.
-[[noreturn]] void runWriter(const fs::path& dir) {
-    rs::log::setConsoleEnabled(false);
-    auto store = KeyStore::open(dir);
-    if (store->path().empty()) _exit(2);
-    for (int batch = 0; batch < 1000000; ++batch) {
-        for (int item = 0; item < kKeysPerBatch; ++item) {
-            const KeyStore::Value value = batchValue(batch, item);
-            if (const int* i = std::get_if<int>(&value)) store->setInt(batchKey(batch, item), *i);
-            if (const float* f = std::get_if<float>(&value)) store->setFloat(batchKey(batch, item), *f);
-            if (const auto* t = std::get_if<std::string>(&value)) store->setText(batchKey(batch, item), *t);
-        }
-        store->setText("latest", latestText(batch));
-        store->setInt("batch", batch);
-        if (!store->flush()) _exit(3);
-    }
-    _exit(0);
-}
-
-TEST(KeyStoreTest, EveryCommittedBatchSurvivesASigkillAtARandomMoment) {
-    constexpr int kRounds = 40;
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> killAfterUs(2000, 60000);
-    int roundsWithBatches = 0;
-    int highestBatch = -1;
-
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        TempDir dir;
-        const int delayUs = killAfterUs(rng);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0) << std::strerror(errno);
-        if (child == 0) runWriter(dir.path());
-
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the writer ended by itself with status " << status;
-
-        rs::log::clearHistory();
-        auto store = KeyStore::open(dir.path());
-        ASSERT_FALSE(rs::log::historyContains("moved it aside")) << "killed after " << delayUs << " us";
-        ASSERT_FALSE(isSetAside(dir));
-        ASSERT_EQ(store->path(), dir.db());
-
-        const auto recorded = store->peek("batch");
-        const int batch = recorded ? std::get<int>(*recorded) : -1;
-        if (batch >= 0) {
-            ++roundsWithBatches;
-            EXPECT_EQ(store->getText("latest"), latestText(batch));
-        } else {
-            EXPECT_FALSE(store->peek("latest").has_value());
-        }
-        highestBatch = std::max(highestBatch, batch);
-        int wrong = 0;
-        for (int n = 0; n <= batch; ++n)
-            for (int item = 0; item < kKeysPerBatch; ++item) {
-                const auto value = store->peek(batchKey(n, item));
-                if (!value || *value != batchValue(n, item)) ++wrong;
-            }
-        EXPECT_EQ(wrong, 0) << "batch " << batch << " recorded, killed after " << delayUs << " us";
-        // The batch after the recorded one shares no part of its transaction with it.
-        int early = 0;
-        for (int item = 0; item < kKeysPerBatch; ++item) early += store->peek(batchKey(batch + 1, item)).has_value();
-        EXPECT_EQ(early, 0) << "entries of batch " << batch + 1 << " were committed without its number";
-
-        store->setInt("after the kill", 1);
-        EXPECT_TRUE(store->flush());
-    }
-    // Many kills must land after some commits, or the test proves nothing. (On an idle machine
-    // nearly all do; the margin is for a machine busy with other tests.)
-    EXPECT_GE(roundsWithBatches, kRounds / 4);
-    std::printf("[ note     ] %d of %d rounds had committed batches; the highest recorded batch was %d\n",
-                roundsWithBatches, kRounds, highestBatch);
 }
 
 }  // namespace

@@ -76,6 +76,13 @@ TEST_F(SceneLoading, BuildsObjectsWithTheirTransformsFieldsAndLinks) {
     EXPECT_EQ(nozzle->get<TestRecorder>()->peer.get(), recorders[0]) << "a link back up the tree";
 }
 
+std::string repeat(const std::string& piece, int times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 TEST_F(SceneLoading, ReportsBadDataWithTheFileTheObjectPathAndTheField) {
     // One component on Station/Pump, next to an object "s" without a recorder.
     const auto pumpWith = [](const std::string& component) {
@@ -132,6 +139,28 @@ TEST_F(SceneLoading, ReportsBadDataWithTheFileTheObjectPathAndTheField) {
         {"component without a type",
          R"({"objects": [{"id": "p", "name": "Pump", "components": [{"count": 1}]}]})",
          {"Pump", "type"}},
+        // Numbers beyond what the field holds: 1e999 is beyond even a double.
+        {"1e999 for a number",
+         pumpWith(R"({"type": "TestRecorder", "speed": 1e999})"),
+         {"Station/Pump", "TestRecorder.speed", "too large"}},
+        {"-1e999 in a vector",
+         pumpWith(R"({"type": "TestRecorder", "offset": [0, -1e999, 0]})"),
+         {"Station/Pump", "TestRecorder.offset", "too large"}},
+        {"1e300 for a float", pumpWith(R"({"type": "TestRecorder", "speed": 1e300})"), {"TestRecorder.speed", "too large"}},
+        {"integer beyond an int",
+         pumpWith(R"({"type": "TestRecorder", "count": 3000000000})"),
+         {"Station/Pump", "TestRecorder.count", "too large"}},
+        {"1e999 in a number array",
+         pumpWith(R"({"type": "TestRecorder", "weights": [1, 1e999]})"),
+         {"TestRecorder.weights", "too large"}},
+        {"1e999 in a position", R"({"objects": [{"id": "p", "name": "Pump", "position": [1e999, 0, 0]}]})", {"Pump", "position", "too large"}},
+        // Nesting deep enough to overflow the stack of a recursive reader is refused up front.
+        {"60,000 nested children",
+         R"({"objects": [)" + repeat(R"({"children": [)", 60000) + repeat("]}", 60000) + "]}",
+         {"nested deeper than", "line 1"}},
+        {"300,000 nested arrays in a field",
+         pumpWith(R"({"type": "TestRecorder", "weights": )" + repeat("[", 300000) + repeat("]", 300000) + "}"),
+         {"nested deeper than"}},
         {"malformed JSON", R"({"objects": [{"id": "p", "name": "Pump",]})", {"JSON"}},
         {"no objects array", "[1, 2, 3]", {"objects"}},
         {"empty text", "", {"JSON"}},
@@ -261,11 +290,13 @@ TEST_F(SceneLoading, ReportsBadTemplateInstances) {
         {"bad field inside the template",
          R"({"id": "p", "prefab": "broken"})",
          {"prefabs/broken.json", "'p'", "TestRecorder.count"}},
+        {"1e999 inside the template", R"({"id": "p", "prefab": "huge"})", {"prefabs/huge.json", "TestRecorder.speed", "too large"}},
     };
     fixture::TempAssets assets;
     assets.write("prefabs/pump.json", kPumpPrefab);
     assets.write("prefabs/loop.json", R"({"id": "r", "children": [{"id": "again", "prefab": "loop"}]})");
     assets.write("prefabs/broken.json", R"({"id": "b", "components": [{"type": "TestRecorder", "count": "x"}]})");
+    assets.write("prefabs/huge.json", R"({"id": "h", "components": [{"type": "TestRecorder", "speed": 1e999}]})");
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         assets.write("scenes/station.json",

@@ -80,6 +80,13 @@ TEST_F(UiLayoutTest, WorldCanvasesFloatAtTheirObjectAndHideBehindTheCamera) {
     EXPECT_NEAR(cx(b), 640, 0.01f);
     EXPECT_NEAR(cy(b), 360, 0.01f);
     EXPECT_NEAR(b.screenRect.w, 200 * 2 / 4.0f, 0.01f) << "scaled by worldScale over the distance";
+    pc.nearDistance = 2.2f;
+    prompt.setPosition({0, 0, 0.5f});
+    frame();
+    EXPECT_NEAR(b.screenRect.w, 200 * 2 / 2.2f, 0.01f) << "no larger than at nearDistance";
+    prompt.setPosition({0, 0, 4});
+    frame();
+    EXPECT_NEAR(b.screenRect.w, 200 * 2 / 4.0f, 0.01f) << "farther than nearDistance it shrinks as before";
 
     prompt.setPosition({0, 0, -4});
     frame();

@@ -75,7 +75,7 @@ TEST(PompaciYuru, WalksToThePumpWaitsThereFacingItsLookTargetThenWalksBackToItsP
     EXPECT_NEAR(a.yuru->waited(), waitedSoFar + kStep, 1e-4f);
 
     ASSERT_TRUE(w.runUntil([&] { return !a.yuru->shouldMove; }, 6));
-    EXPECT_NEAR(w.now() - reachedAt, a.yuru->waitTimeAtWaypoint, 3 * kStep);
+    EXPECT_NEAR(w.now() - reachedAt, 5.0f, 3 * kStep);  // five seconds at the pump
     EXPECT_EQ(a.yuru->waited(), 0.0f);
     EXPECT_NEAR(yawOf(a.body), 0.0f, 2.0f);  // turned to face north while it waited
     w.steps(1);
@@ -105,9 +105,8 @@ TEST(PompaciYuru, WithinOneOfItsPostItStandsTurningTowardThePostAndFromOneOnItWa
         EXPECT_EQ(a.walking(), c.walks);
         EXPECT_EQ(a.agent->hasDestination(), c.walks);
         if (!c.walks) {
-            // One frame's turn toward the post (due west): a fifth of a second's share of it.
-            const rs::Quat expected =
-                rs::Quat::slerp(rs::Quat{}, rs::Quat::lookRotation({-1, 0, 0}), kStep * PompaciYuru::kTurnRate);
+            // One frame's turn toward the post (due west): frame time x 5 of the way.
+            const rs::Quat expected = rs::Quat::slerp(rs::Quat{}, rs::Quat::lookRotation({-1, 0, 0}), kStep * 5);
             EXPECT_NEAR(yawOf(a.body), yawOf(expected), 1e-3f);
             EXPECT_LT(yawOf(a.body), -1.0f);
             w.run(3);
@@ -192,7 +191,7 @@ TEST(BenzinligeGelenAraba, WithItsAttendantKeySetTheCarIsHungUpAndPaidTenSeconds
     EXPECT_TRUE(p.attendant.yuru->shouldMove);
     // The car waits unstopped with its engine on; no status text, no nozzle prompt.
     bool attendantReachedPump = false;
-    while (p.w.now() < arrivedAt + BenzinligeGelenAraba::kAttendantServeSeconds - 0.1f) {
+    while (p.w.now() < arrivedAt + 10 - 0.1f) {
         p.w.steps(1);
         attendantReachedPump |= rs::distance(p.attendant.body->position(), p.attendant.yuru->target->position()) < 1;
         ASSERT_EQ(p.balance(), 0);
@@ -206,9 +205,9 @@ TEST(BenzinligeGelenAraba, WithItsAttendantKeySetTheCarIsHungUpAndPaidTenSeconds
     EXPECT_EQ(p.pump.nozzle->parent(), p.pump.holster);
 
     ASSERT_TRUE(p.w.runUntil([&] { return p.balance() > 0; }, 0.2f));
-    EXPECT_NEAR(p.w.now() - arrivedAt, BenzinligeGelenAraba::kAttendantServeSeconds, 2 * kStep);
-    EXPECT_GE(p.balance(), PompayiCek::kPaymentLow);
-    EXPECT_LE(p.balance(), PompayiCek::kPaymentHigh);
+    EXPECT_NEAR(p.w.now() - arrivedAt, 10.0f, 2 * kStep);
+    EXPECT_GE(p.balance(), 50);
+    EXPECT_LE(p.balance(), 150);
     EXPECT_EQ(p.money->text, formatMoney(p.balance()));
     EXPECT_TRUE(p.hangUp->activeSelf());
     EXPECT_TRUE(p.cek->PompaOK);
@@ -229,10 +228,10 @@ TEST(BenzinligeGelenAraba, WithItsAttendantKeySetTheCarIsHungUpAndPaidTenSeconds
 TEST(BenzinligeGelenAraba, OnTheAttendantPathWithoutAnAttendantItWarnsOnceAndIsStillPaid) {
     AttendedPump p(false);
     ASSERT_TRUE(p.w.runUntil([&] { return p.car.arriving->attendantSent(); }, 15));
-    p.w.run(BenzinligeGelenAraba::kAttendantServeSeconds + 0.1f);
+    p.w.run(10.1f);
     EXPECT_EQ(rs::log::historyCount("scriptPompaci is not set"), 1);
-    EXPECT_GE(p.balance(), PompayiCek::kPaymentLow);
-    EXPECT_LE(p.balance(), PompayiCek::kPaymentHigh);
+    EXPECT_GE(p.balance(), 50);
+    EXPECT_LE(p.balance(), 150);
 }
 
 }  // namespace

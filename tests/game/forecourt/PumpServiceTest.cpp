@@ -127,7 +127,8 @@ struct Service {
     rs::GameObject* smile = nullptr;
     rs::GameObject* restPose = nullptr;
 
-    explicit Service(std::uint64_t seed = 7) : w(seed) {
+    // `withCamera`: the player's eye stands two metres in front of the filler, facing it.
+    explicit Service(std::uint64_t seed = 7, bool withCamera = false) : w(seed) {
         w.ground({0, 0, 0}, 16, 16);
         w.bake();
         pump.prompt->setEnabled(true);
@@ -195,6 +196,7 @@ struct Service {
         cek->paraText = money;
         cek->SmileEmoji = smile;
         cek->pompaBakBoxCollider = boxOf(pump.body);
+        if (withCamera) w.camera(car.filler->position() + rs::Vec3{0, 0.65f, -2}, car.filler->position());
         w.steps(1);  // first-frame steps
     }
     int balance() const { return w.engine.store->getInt(kMoneyKey, 0); }
@@ -223,6 +225,38 @@ TEST(PompayiTak, InsertingWithoutANozzleInHandDoesNothingAndWithOneStartsTheFill
     EXPECT_TRUE(s.tak->PompaOK);
     EXPECT_EQ(s.status->text, "Filling ...");
     EXPECT_EQ(s.status->color, PompayiTak::kFillingColor);
+}
+
+TEST(PompayiTak, AnotherPumpsNozzleInHandNeitherShowsTheInsertPromptNorGoesIn) {
+    Service s(7, true);
+    // A second pump whose nozzle goes into the same hand, as at the station.
+    Pump other = addPump(s.w, {-6, 0, 0}, "Other");
+    other.prompt->targetObject = s.pump.hold;
+    other.prompt->BurayaTeleport = s.pump.holdPose;
+    other.prompt->PumpCollider = s.pump.carried;
+    other.prompt->setEnabled(true);
+    rs::GameObject* canvas = s.tak->uiCanvas.get();
+
+    other.prompt->PompayiTut();  // readies this car's filler, the only one about
+    ASSERT_TRUE(s.car.fillerBox()->enabled());
+    s.w.steps(3);
+    EXPECT_FALSE(canvas->activeSelf()) << "the insert prompt shows for another pump's nozzle";
+    s.tak->PompayiTak2();
+    EXPECT_FALSE(s.tak->PompaOK);
+    EXPECT_EQ(s.pump.nozzle->parent(), s.pump.holster);
+    EXPECT_EQ(other.nozzle->parent(), s.pump.hold);
+    EXPECT_TRUE(s.pump.carried->activeSelf()) << "the carried nozzle was taken from the hand";
+    EXPECT_EQ(s.w.world.routineCount(), 0u);
+
+    // Hung back on its own pump, and this pump's nozzle taken instead: the prompt shows.
+    other.nozzle->setParent(other.holster);
+    s.pump.carried->setActive(false);
+    s.pump.prompt->PompayiTut();
+    s.w.steps(3);
+    EXPECT_TRUE(canvas->activeSelf());
+    s.tak->PompayiTak2();
+    EXPECT_EQ(s.pump.nozzle->parent(), s.slot);
+    EXPECT_TRUE(s.tak->PompaOK);
 }
 
 TEST(PompayiTak, TheTankIsFullOneSecondPlusTenToThirtySecondsAfterTheInsert) {

@@ -40,16 +40,16 @@ TEST(ChargingAraba, DrivesInStaysItsWaitTimePaysByItselfAndLeavesAndTheBaySendsT
         EXPECT_FALSE(engineSound->isPlaying());
         // Coins earned elsewhere during the stay are kept: the payment adds to the stored balance.
         bay.w.engine.store->setInt(kMoneyKey, 1000);
-        bay.w.run(car->waitTime - 0.1f);
+        bay.w.run(10 - 0.1f);  // ten seconds at the bay
         EXPECT_TRUE(car->isWaitingAtBay());
         EXPECT_LT(horizontalDistance(copy->position(), bay.bayPoint->position()), 0.5f);
         EXPECT_FALSE(marker->activeSelf());
         EXPECT_EQ(bay.balance(), 1000);
 
         ASSERT_TRUE(bay.w.runUntil([&] { return car->isOnExitRoute(); }, 0.2f));
-        EXPECT_NEAR(bay.w.now() - arrivedAt, car->waitTime, 2 * kStep);
-        EXPECT_GE(car->eklenenPara, ChargingAraba::kPaymentLow);
-        EXPECT_LE(car->eklenenPara, ChargingAraba::kPaymentHigh);
+        EXPECT_NEAR(bay.w.now() - arrivedAt, 10.0f, 2 * kStep);
+        EXPECT_GE(car->eklenenPara, 20);
+        EXPECT_LE(car->eklenenPara, 69);
         EXPECT_EQ(bay.balance(), 1000 + car->eklenenPara);
         EXPECT_EQ(bay.money->text, formatMoney(1000 + car->eklenenPara));
         EXPECT_EQ(bay.money2->text, bay.money->text);
@@ -58,15 +58,15 @@ TEST(ChargingAraba, DrivesInStaysItsWaitTimePaysByItselfAndLeavesAndTheBaySendsT
         EXPECT_EQ(bay.buySound->playCount(), 1);
         EXPECT_TRUE(engineSound->isPlaying());
         EXPECT_FALSE(bay.spawner->canSpawn);  // still out on the bay's errand
+        const int paid = car->eklenenPara;   // read while the car is about; it may go in the wait below
 
         // The marker goes 4 s after the payment if the car is still about.
         const float paidAt = bay.w.now();
-        bay.w.runUntil([&] { return !copy || bay.w.now() >= paidAt + ServiceBayCar::kMarkerSeconds + kStep; }, 5);
+        bay.w.runUntil([&] { return !copy || bay.w.now() >= paidAt + 4 + kStep; }, 5);
         if (copy) {
             EXPECT_FALSE(marker->activeSelf());
         }
 
-        const int paid = car->eklenenPara;
         ASSERT_TRUE(bay.w.runUntil([&] { return !copy; }, 40));
         EXPECT_TRUE(bay.spawner->canSpawn || bay.copy() != nullptr);
         EXPECT_EQ(bay.balance(), 1000 + paid);  // paid once only
@@ -83,12 +83,7 @@ TEST(ServicePayout, PaysEachCarClassWithinItsRangeBothEndsIncludedAndShowsTheAmo
         bool wash;
         int low, high;
     };
-    const Case cases[] = {{false, ChargingAraba::kPaymentLow, ChargingAraba::kPaymentHigh},
-                          {true, WashingAraba::kPaymentLow, WashingAraba::kPaymentHigh}};
-    EXPECT_EQ(cases[0].low, 20);
-    EXPECT_EQ(cases[0].high, 69);
-    EXPECT_EQ(cases[1].low, 30);
-    EXPECT_EQ(cases[1].high, 79);
+    const Case cases[] = {{false, 20, 69}, {true, 30, 79}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wash ? "wash" : "charging");
         // A car standing in its bay with nowhere to drive: only its pay-outs run.
@@ -119,7 +114,7 @@ TEST(ServicePayout, PaysEachCarClassWithinItsRangeBothEndsIncludedAndShowsTheAmo
         EXPECT_EQ(bay.money2->text, formatMoney(expected));
         EXPECT_EQ(bay.buySound->playCount(), 2000);
         EXPECT_TRUE(marker->activeSelf());
-        bay.w.run(ServiceBayCar::kMarkerSeconds - 0.1f);
+        bay.w.run(4 - 0.1f);  // the marker stays four seconds
         EXPECT_TRUE(marker->activeSelf());
         bay.w.run(0.2f);
         EXPECT_FALSE(marker->activeSelf());
@@ -147,14 +142,14 @@ TEST(WashingAraba, RunsTheWashAnimationSoundAndAllFourSpraysExactlyWhileItStaysI
     EXPECT_EQ(washing(), 6);
     EXPECT_EQ(bay.washAnim->currentClip(), "CarWashNew");
     EXPECT_FALSE(bay.copy()->get<rs::AudioSource>()->isPlaying());
-    bay.w.run(car->waitTime - 0.1f);
+    bay.w.run(10 - 0.1f);
     EXPECT_EQ(washing(), 6);
     EXPECT_EQ(bay.balance(), 0);
 
     ASSERT_TRUE(bay.w.runUntil([&] { return car->isOnExitRoute(); }, 0.2f));
     EXPECT_EQ(washing(), 0);
-    EXPECT_GE(car->eklenenPara, WashingAraba::kPaymentLow);
-    EXPECT_LE(car->eklenenPara, WashingAraba::kPaymentHigh);
+    EXPECT_GE(car->eklenenPara, 30);
+    EXPECT_LE(car->eklenenPara, 79);
     EXPECT_EQ(bay.balance(), car->eklenenPara);
 
     rs::ObjectRef copy = bay.copy();

@@ -17,6 +17,8 @@
 #include "game/incidents/ObjeyeBakma.h"
 #include "game/incidents/Temizlikci.h"
 #include "tests/game/incidents/IncidentsFixture.h"
+#include "support/Station.h"
+#include "support/SceneLookups.h"
 
 namespace game::test {
 namespace {
@@ -296,6 +298,43 @@ TEST(Temizlikci, WalksHisPointsInALoopNotWalkingOnTheWayAndWalkingWhileHeWaits) 
         EXPECT_NEAR(w.now() - waitFrom, 3.0f, 0.05f);
         EXPECT_EQ(cleaner.heading(), (lap + 1) % 2);
     }
+}
+
+// The station's hired cleaner as a player sees him: his legs swing while he moves between his
+// points, and he stands with his legs at rest while he waits at one.
+TEST(Temizlikci, TheStationsCleanerStridesWhileHeMovesAndStandsStillWhileHeWaits) {
+    support::Station station(/*everythingBought=*/true);  // the cleaner hired among the rest
+    rs::World& world = station.world();
+    rs::GameObject& body = support::byId(world, "staff.cleaner");
+    rs::GameObject* leg = body.findPath("LegL");
+    ASSERT_NE(leg, nullptr);
+    const rs::Vec3 restDown = leg->localRotation().rotate({0, -1, 0});
+    auto legSwing = [&] {
+        const rs::Vec3 down = leg->localRotation().rotate({0, -1, 0});
+        return std::acos(std::clamp(rs::dot(down, restDown), -1.0f, 1.0f)) * rs::kRadToDeg;
+    };
+
+    float widestWhileMoving = 0, widestWhileWaiting = 0;
+    int movingFrames = 0, waitingFrames = 0;
+    float stillFor = 0;
+    const float dt = 1.0f / 30;
+    for (int i = 0; i < 40 * 30; ++i) {
+        station.frame(dt);
+        ASSERT_TRUE(body.activeInHierarchy());
+        const float speed = body.get<rs::NavAgent>()->currentSpeed();
+        stillFor = speed < 0.01f ? stillFor + dt : 0;
+        if (speed > 1.0f) {
+            ++movingFrames;
+            widestWhileMoving = std::max(widestWhileMoving, legSwing());
+        } else if (stillFor > 0.5f) {  // the pose has had time to settle
+            ++waitingFrames;
+            widestWhileWaiting = std::max(widestWhileWaiting, legSwing());
+        }
+    }
+    ASSERT_GT(movingFrames, 150) << "he walks between his points";
+    ASSERT_GT(waitingFrames, 60) << "he waits at them";
+    EXPECT_GT(widestWhileMoving, 20.0f);  // the full stride swings 25 degrees
+    EXPECT_LT(widestWhileWaiting, 1.0f);
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ TEST(Hirsiz, AtTheEndOfHisRouteTakesHisShareShowsItForThreeSecondsThenGoesAndReA
         Hirsiz& h = s.copyThief();
         s.w.steps(1);
         rs::GameObject* thief = s.thief;
+        const rs::ObjectRef thiefLink(thief);  // made while he lives: it reads empty once he is gone
         EXPECT_TRUE(s.shown("Alert"));
         EXPECT_FALSE(s.shown("Waiting"));
         EXPECT_FALSE(s.shown("Marker"));
@@ -121,7 +122,7 @@ TEST(Hirsiz, AtTheEndOfHisRouteTakesHisShareShowsItForThreeSecondsThenGoesAndReA
         EXPECT_LT(horizontalDistance(thief->position(), s.route1.position()), 0.5f);
 
         const float stoleAt = s.w.now();
-        ASSERT_TRUE(s.w.runUntil([&] { return !rs::ObjectRef(thief).get(); }, 5));
+        ASSERT_TRUE(s.w.runUntil([&] { return !thiefLink.get(); }, 5));
         EXPECT_NEAR(s.w.now() - stoleAt, 3.0f, 0.05f);
         EXPECT_TRUE(s.spawner.canSpawn);
         EXPECT_EQ(s.w.money(), c.left);  // stolen money never comes back
@@ -188,8 +189,8 @@ TEST(BodyguardHareket, CatchesAThiefCloserThanOneButNotOneAwayAndTheCaptureTakes
         EXPECT_FALSE(s.shown("Alert"));
         EXPECT_TRUE(s.shown("Caught"));
         EXPECT_EQ(h.hirsizNavMesh->speed, 0.0f);
-        rs::GameObject* thief = s.thief;
-        ASSERT_TRUE(s.w.runUntil([&] { return !rs::ObjectRef(thief).get(); }, 1));
+        const rs::ObjectRef thiefLink(s.thief);
+        ASSERT_TRUE(s.w.runUntil([&] { return !thiefLink.get(); }, 1));
         EXPECT_TRUE(s.spawner.canSpawn);
         EXPECT_EQ(s.w.money(), 1000);
     }
@@ -199,6 +200,7 @@ TEST(BodyguardHareket, CaughtDuringTheLossDisplayTheMoneyStaysTakenAndThePanelGo
     ThiefScene s;
     s.w.store().setInt("MoneyPara", 1000);
     Hirsiz& h = s.copyThief();
+    const rs::ObjectRef thiefLink(s.thief);
     ASSERT_TRUE(s.w.runUntil([&] { return h.stolen(); }, 10));
     rs::GameObject* panel = s.child("Stolen");
     h.HirsizYakala();
@@ -206,7 +208,7 @@ TEST(BodyguardHareket, CaughtDuringTheLossDisplayTheMoneyStaysTakenAndThePanelGo
     EXPECT_TRUE(panel->activeSelf());
     s.w.run(0.1f);
     EXPECT_EQ(s.w.money(), 850);
-    EXPECT_FALSE(rs::ObjectRef(s.thief).get());
+    EXPECT_FALSE(thiefLink.get());
     EXPECT_TRUE(s.spawner.canSpawn);
 }
 

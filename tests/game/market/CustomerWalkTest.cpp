@@ -44,8 +44,10 @@ TEST(YuruMusteri, WalksItsRouteToTheTillAndWaitsThereForThePlayer) {
 TEST(YuruMusteri, SwitchesTheGuideMarkerOnForTheFirstCustomerOfASavedGameOnly) {
     MarketWorld w;
     Customer first = w.addCustomer({}, "First");
+    EXPECT_FALSE(w.guide->object().activeSelf());
     ASSERT_TRUE(w.untilAtTill(first));
     EXPECT_TRUE(w.guide->enabled());
+    EXPECT_TRUE(w.guide->object().activeSelf()) << "the marker is enabled on an object that stays off";
     EXPECT_EQ(w.engine.store->getInt(kTutorialYayaKey, 0), 1);
 
     // Nothing switches the marker off again; a later customer leaves it as it is.
@@ -60,6 +62,7 @@ TEST(YuruMusteri, SwitchesTheGuideMarkerOnForTheFirstCustomerOfASavedGameOnly) {
     Customer later = reloaded.addCustomer();
     ASSERT_TRUE(reloaded.untilAtTill(later));
     EXPECT_FALSE(reloaded.guide->enabled());
+    EXPECT_FALSE(reloaded.guide->object().activeSelf());
 }
 
 TEST(YuruMusteri, WithTheCashierHiredHandsTheCustomerOverAndKeepsItsFootstepsAudible) {

@@ -77,7 +77,7 @@ public:
     rs::Animation* popupAnim = nullptr;
     rs::Label* popupText = nullptr;
     rs::AudioSource* earnSound = nullptr;
-    rs::OffScreenMarker* guide = nullptr;  // disabled
+    rs::OffScreenMarker* guide = nullptr;  // disabled, its object switched off
     YayaSpawner1* spawner = nullptr;  // switched off and disarmed: the tests read its flag
 
     explicit MarketWorld(std::uint64_t seed = 7) : GameWorld(seed) {
@@ -99,6 +99,7 @@ public:
         popup->setActive(false);
         guide = &marker("Guide", {4, 0, 8}).add<rs::OffScreenMarker>();
         guide->setEnabled(false);
+        guide->object().setActive(false);
         spawner = &world.create("Spawner").add<YayaSpawner1>();
         spawner->setEnabled(false);
         spawner->canSpawn = false;

@@ -17,6 +17,12 @@ namespace {
 
 using Door = MarketKapiCollider;
 
+// Where the leaves stand, in their parent's space: open and shut differ only in x.
+constexpr rs::Vec3 kLeaf1Open{4.676f, -25.57294f, -6.517f};
+constexpr rs::Vec3 kLeaf2Open{2.186f, -25.57294f, -6.53f};
+constexpr rs::Vec3 kLeaf1Shut{3.468f, -25.57294f, -6.517f};
+constexpr rs::Vec3 kLeaf2Shut{3.436f, -25.57294f, -6.53f};
+
 struct DoorScene {
     GameWorld w;
     rs::GameObject& door = w.marker("Door", {0, 0, 0});
@@ -34,8 +40,8 @@ struct DoorScene {
         zone.isTrigger = true;
         zone.center = {0, 1.25f, 0};
         zone.size = {2.5f, 2.3f, 6.0f};
-        leaf1.setLocalPosition(Door::kDoor1Shut);
-        leaf2.setLocalPosition(Door::kDoor2Shut);
+        leaf1.setLocalPosition(kLeaf1Shut);
+        leaf2.setLocalPosition(kLeaf2Shut);
         kapi = &door.add<Door>();
         kapi->door1 = &leaf1;
         kapi->door2 = &leaf2;
@@ -61,8 +67,8 @@ struct DoorScene {
         o.setPosition({0, 0, -10});
         w.steps(1);
     }
-    bool shut() const { return leaf1.localPosition() == Door::kDoor1Shut && leaf2.localPosition() == Door::kDoor2Shut; }
-    bool open() const { return leaf1.localPosition() == Door::kDoor1Open && leaf2.localPosition() == Door::kDoor2Open; }
+    bool shut() const { return leaf1.localPosition() == kLeaf1Shut && leaf2.localPosition() == kLeaf2Shut; }
+    bool open() const { return leaf1.localPosition() == kLeaf1Open && leaf2.localPosition() == kLeaf2Open; }
     int plays() const { return sound1.playCount() + sound2.playCount(); }
 };
 
@@ -82,8 +88,8 @@ TEST(MarketKapiCollider, OpensForTheFirstWalkerInAndShutsAfterTheLastOneOut) {
     EXPECT_EQ(s.sound2.playCount(), 1);
     // Both leaves slide at 2 m/s: the first 1.208 m towards +x, the second 1.25 m towards -x.
     s.w.run(0.3f);
-    EXPECT_NEAR(s.leaf1.localPosition().x, Door::kDoor1Shut.x + 0.62f, 0.02f);
-    EXPECT_NEAR(s.leaf2.localPosition().x, Door::kDoor2Shut.x - 0.62f, 0.02f);
+    EXPECT_NEAR(s.leaf1.localPosition().x, kLeaf1Shut.x + 0.62f, 0.02f);
+    EXPECT_NEAR(s.leaf2.localPosition().x, kLeaf2Shut.x - 0.62f, 0.02f);
     s.w.run(0.36f);
     EXPECT_TRUE(s.open());
 
@@ -104,7 +110,7 @@ TEST(MarketKapiCollider, OpensForTheFirstWalkerInAndShutsAfterTheLastOneOut) {
     EXPECT_TRUE(s.shut());
 }
 
-TEST(MarketKapiCollider, CarsAndUntaggedThingsNeitherOpenItNorKeepItOpen) {
+TEST(MarketKapiCollider, CarsAndUntaggedThingsComingAndGoingNeitherOpenItNorShutIt) {
     DoorScene s;
     rs::GameObject& car = s.walker("BotAraba");
     rs::GameObject& thing = s.walker("");
@@ -113,10 +119,29 @@ TEST(MarketKapiCollider, CarsAndUntaggedThingsNeitherOpenItNorKeepItOpen) {
     s.w.run(1);
     EXPECT_TRUE(s.shut());
     EXPECT_EQ(s.plays(), 0);
+    s.leave(car);
+    s.leave(thing);
+    EXPECT_EQ(s.kapi->inside(), 0);
+    EXPECT_EQ(s.plays(), 0);
 
+    // With the dog inside, a car and a thing passing through leave the door open.
     rs::GameObject& dog = s.walker("Dog");
     s.enter(dog);
-    s.leave(dog);  // the car and the thing are still inside
+    s.w.run(1);
+    ASSERT_TRUE(s.open());
+    const int plays = s.plays();
+    s.enter(car);
+    s.enter(thing);
+    s.leave(car);
+    s.leave(thing);
+    s.w.run(1);
+    EXPECT_TRUE(s.open());
+    EXPECT_EQ(s.kapi->inside(), 1);
+    EXPECT_EQ(s.plays(), plays);
+
+    // And one left standing in the zone does not keep it open once the dog is out.
+    s.enter(car);
+    s.leave(dog);
     s.w.run(1);
     EXPECT_TRUE(s.shut());
     EXPECT_EQ(s.kapi->inside(), 0);
@@ -130,8 +155,8 @@ TEST(MarketKapiCollider, AWalkerArrivingWhileTheLeavesSlideShutSendsThemBackFrom
     s.leave(thief);
     s.w.run(0.2f);
     const float halfway = s.leaf1.localPosition().x;
-    EXPECT_LT(halfway, Door::kDoor1Open.x - 0.3f);
-    EXPECT_GT(halfway, Door::kDoor1Shut.x + 0.3f);
+    EXPECT_LT(halfway, kLeaf1Open.x - 0.3f);
+    EXPECT_GT(halfway, kLeaf1Shut.x + 0.3f);
     s.enter(thief);
     EXPECT_GT(s.leaf1.localPosition().x, halfway);
     s.w.run(0.3f);
@@ -162,8 +187,8 @@ TEST(MarketKapiCollider, RestartsAShortSoundWhileALeafMovesAndStartsNoneAtRest) 
 
 TEST(MarketKapiCollider, SlidesShutAtTheStartFromWhereverTheLeavesWerePlaced) {
     DoorScene s;
-    s.leaf1.setLocalPosition(Door::kDoor1Open);
-    s.leaf2.setLocalPosition(Door::kDoor2Open);
+    s.leaf1.setLocalPosition(kLeaf1Open);
+    s.leaf2.setLocalPosition(kLeaf2Open);
     s.w.run(0.7f);
     EXPECT_TRUE(s.shut());
     EXPECT_GE(s.sound1.playCount(), 1);

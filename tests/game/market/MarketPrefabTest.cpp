@@ -164,11 +164,12 @@ TEST_F(MarketPrefab, ExitRoutesLeaveThroughTheDoorAndEndOutsideItsZoneLongAfterT
     }
 }
 
-TEST_F(MarketPrefab, TheFirstCustomersGuideMarkerWaitsBehindTheCounterSwitchedOff) {
+TEST_F(MarketPrefab, TheFirstCustomersGuideMarkerWaitsBehindTheCounterSwitchedOffWithItsObject) {
     rs::GameObject& guide = byId("customers/guide");
     const auto* marker = guide.get<rs::OffScreenMarker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_FALSE(marker->enabled());
+    EXPECT_FALSE(guide.activeSelf()) << "its ring would show, and could be walked over, before it guides";
     EXPECT_GT(guide.position().z, byId("market/counter").position().z);
 }
 

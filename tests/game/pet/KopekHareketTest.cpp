@@ -1,10 +1,12 @@
 // The dog on the real template: its first frame, wandering with pauses and sprints, the hold
 // commands, following by distance band, the look prompt, the needs (drain, labels, feeding,
 // watering, the love command) and how they are saved.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PetFixture.h"
 #include "game/common/MoneyLabels.h"
@@ -192,7 +194,23 @@ TEST_F(KopekHareketTest, AHoldWhileWalkingKeepsTheDogWhereItStopsFacingTheCamera
     const std::string target = destinationWaypoint();
     run(0.1f);
     const rs::Vec3 heldAt = object("pet.dog").position();
-    run(10);
+
+    // It turns to the camera gradually: each frame a share of frame time x 2 of what is left.
+    auto degreesFromCamera = [&] {
+        const rs::Vec3 toCamera = object("player.camera").position() - object("pet.dog").position();
+        const rs::Vec3 level = rs::Vec3{toCamera.x, 0, toCamera.z}.normalized();
+        return std::acos(std::clamp(rs::dot(object("pet.dog").forward(), level), -1.0f, 1.0f)) * 180.0f / 3.14159265f;
+    };
+    {
+        const rs::Vec3 toCamera = object("player.camera").position() - object("pet.dog").position();
+        object("pet.dog").setRotation(rs::Quat::lookRotation({toCamera.z, 0, -toCamera.x}));  // side on
+    }
+    ASSERT_NEAR(degreesFromCamera(), 90.0f, 0.5f);
+    frame();
+    EXPECT_NEAR(degreesFromCamera(), 90.0f * (1 - kFrame * 2), 0.5f);
+    run(1 - kFrame);
+    EXPECT_NEAR(degreesFromCamera(), 90.0f * std::pow(1 - kFrame * 2, 50.0f), 1.0f);
+    run(9);
     EXPECT_LT(rs::distance(heldAt, object("pet.dog").position()), 0.05f);
     EXPECT_FALSE(pausing());
     EXPECT_EQ(destinationWaypoint(), target);
@@ -265,17 +283,44 @@ TEST_F(KopekHareketTest, AFollowingDogRunsWalksOrStandsByItsDistanceFromThePlaye
     EXPECT_FALSE(dog().getIsFollowingPlayer());
 }
 
-TEST_F(KopekHareketTest, SometimesTheWanderingDogSprintsUntilItArrives) {
+TEST_F(KopekHareketTest, WanderingItPausesTwoToFiveSecondsAtEachWaypointAndSprintsOnAboutOneDrawInFive) {
     load();
-    ASSERT_TRUE(runUntil([&] { return dog().getIsRunning(); }, 400));
-    EXPECT_GE(agent().speed, 3.0f);
-    EXPECT_LE(agent().speed, 6.0f);
-    EXPECT_TRUE(flag("IsRunning"));
-    EXPECT_FALSE(flag("IsWalking"));
-    EXPECT_EQ(dog().getRunningTimer(), 0);
-    ASSERT_TRUE(runUntil([&] { return !dog().getIsRunning(); }, 60));
-    EXPECT_FLOAT_EQ(agent().speed, 1.4f);
-    EXPECT_FALSE(flag("IsRunning"));
+    std::vector<float> pauses;
+    int draws = 0, sprints = 0;
+    bool checkedASprint = false;
+    for (int i = 0; i < static_cast<int>(300 / kFrame); ++i) {
+        const bool wasPausing = pausing(), wasRunning = dog().getIsRunning();
+        frame();
+        if (!wasPausing && pausing()) pauses.push_back(dog().getStopDuration());
+        if (dog().getRunningTimer() == 0) ++draws;  // the timer starts over at each draw
+        if (!wasRunning && dog().getIsRunning()) {
+            ++sprints;
+            EXPECT_GE(agent().speed, 3.0f);
+            EXPECT_LE(agent().speed, 6.0f);
+            EXPECT_TRUE(flag("IsRunning"));
+            EXPECT_FALSE(flag("IsWalking"));
+        }
+        if (wasRunning && !dog().getIsRunning() && !checkedASprint) {
+            // A sprint lasts until the dog arrives; then it walks at 1.4 again.
+            checkedASprint = true;
+            EXPECT_TRUE(pausing());
+            EXPECT_FLOAT_EQ(agent().speed, 1.4f);
+            EXPECT_FALSE(flag("IsRunning"));
+        }
+    }
+    ASSERT_GE(pauses.size(), 20u);
+    const auto [shortest, longest] = std::minmax_element(pauses.begin(), pauses.end());
+    EXPECT_GE(*shortest, 2.0f);
+    EXPECT_LE(*longest, 5.0f);
+    // Spread over the whole range, not a narrower one.
+    EXPECT_LT(*shortest, 3.0f);
+    EXPECT_GT(*longest, 4.0f);
+
+    ASSERT_GE(draws, 30);
+    EXPECT_TRUE(checkedASprint);
+    const float share = static_cast<float>(sprints) / static_cast<float>(draws);
+    EXPECT_GT(share, 0.05f) << sprints << " sprints in " << draws << " draws";
+    EXPECT_LT(share, 0.4f) << sprints << " sprints in " << draws << " draws";
 }
 
 TEST_F(KopekHareketTest, ThePromptShowsOnlyWhileTheCameraLooksStraightAtTheDogWithinReach) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "support/Station.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
@@ -120,6 +121,31 @@ TEST_F(CameraLookTest, SetModePicksWhichTrackedFingersTurnTheView) {
     }
 }
 
+TEST_F(CameraLookTest, TheSceneSetsTheModeLikeTheOtherSettings) {
+    struct Case {
+        int sceneValue;
+        TouchDetectMode mode;
+        float turningPixels;  // finger 1 moves 10 px, finger 2 moves 100 px
+    };
+    const Case cases[] = {
+        {0, TouchDetectMode::FirstTouch, 10},
+        {1, TouchDetectMode::LastTouch, 100},
+        {2, TouchDetectMode::All, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sceneValue);
+        loadLook(lookScene(", \"m_TouchDetectMode\": " + std::to_string(c.sceneValue)));
+        EXPECT_EQ(look->m_TouchDetectMode, c.mode);
+        down(1, 400, 300);
+        down(2, 800, 300);
+        step();
+        moveBy(1, 10, 0);
+        moveBy(2, 100, 0);
+        step();
+        EXPECT_NEAR(yaw(), c.turningPixels * kDt, 1e-3f);
+    }
+}
+
 TEST_F(CameraLookTest, ANewModeTakesEffectOnlyAtTheNextOnChangeSettings) {
     loadLook();
     look->SetMode(0);
@@ -182,7 +208,8 @@ TEST_F(CameraLookTest, ALiftedFingerTakesOutTheFirstEntryWhenItMovedTheLookAndIt
         {2, 1, TouchPhase::Ended, {"2"}},           // FirstTouch: the first finger is the first entry
         {1, 2, TouchPhase::Ended, {"2"}},           // LastTouch: the last finger moved the look
         {0, 2, TouchPhase::Ended, {"2"}},           // All: the first entry goes, not the lifted one
-        {0, 2, TouchPhase::Cancelled, {"1", "2"}},  // a cancelled touch is never taken out
+        {0, 2, TouchPhase::Cancelled, {"2"}},       // a cancelled finger goes like a lifted one
+        {2, 2, TouchPhase::Cancelled, {"1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << ", finger " << c.finger);
@@ -196,6 +223,26 @@ TEST_F(CameraLookTest, ALiftedFingerTakesOutTheFirstEntryWhenItMovedTheLookAndIt
         step();
         EXPECT_EQ(look->trackedTouches(), c.left);
     }
+}
+
+TEST_F(CameraLookTest, AfterFocusIsLostMidDragANewSwipeTurnsTheView) {
+    loadLook();
+    down(1, 640, 360);
+    step();
+    moveBy(1, 20, 0);
+    step();
+    ASSERT_NEAR(yaw(), 20 * kDt, 1e-3f);
+
+    input->cancelAll();  // the window lost focus: every finger ends as Cancelled
+    step();
+    EXPECT_TRUE(look->trackedTouches().empty());
+
+    // Back in the window, the next finger comes with a fresh id.
+    down(2, 500, 300);
+    step();
+    moveBy(2, 40, 0);
+    step();
+    EXPECT_NEAR(yaw(), 60 * kDt, 1e-3f);
 }
 
 TEST_F(CameraLookTest, ThePitchNeverLeavesItsClamps) {
@@ -312,6 +359,59 @@ TEST_F(CameraLookTest, MissingScenePartsAreLoggedAndStopOnlyWhatNeedsThem) {
         step();
         EXPECT_EQ(std::fabs(yaw()) > 1, c.turnsBody);
         EXPECT_EQ(std::fabs(cameraPitch()) > 1, c.tiltsCamera);
+    }
+}
+
+// The station's own look, at 1280 x 720: a finger swept across the whole width in half a second
+// turns the player half round, one swept down half the height tilts the view an eighth of a turn
+// (a quarter for the whole height), however many frames the sweep is cut into.
+TEST(StationTouchLook, ASwipeAcrossTheScreenTurnsHalfRoundAndDownItTiltsAQuarterAtAnyFrameRate) {
+    struct Case {
+        float framesPerSecond;
+        float fromX, fromY, dx, dy;
+        float yaw, pitch;  // degrees expected
+    };
+    // The whole width is edge to edge (the last pixel column is 1279); the heads-up display
+    // covers the top of the screen, so the tilts sweep half the height.
+    const Case cases[] = {
+        {60, 0, 360, 1279, 0, 180, 0},  {30, 0, 360, 1279, 0, 180, 0},   {144, 0, 360, 1279, 0, 180, 0},
+        {60, 640, 200, 0, 360, 0, 45},  {24, 640, 200, 0, 360, 0, 45},   {60, 1000, 560, -640, -360, -90, -45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.framesPerSecond << " fps, swipe " << c.dx << ", " << c.dy);
+        support::Station station;
+        const float dt = 1 / c.framesPerSecond;
+        station.run(0.5f, dt);
+        rs::World& w = station.world();
+        rs::GameObject& body = support::byId(w, "player");
+        rs::GameObject& camera = support::byId(w, "player.camera");
+        const rs::Vec3 f0 = body.forward();
+        camera.setLocalRotation(rs::Quat::euler({0, 0, 0}));
+
+        auto* input = w.system<rs::Input>();
+        input->injectTouch(5, TouchPhase::Began, c.fromX, c.fromY);
+        station.frame(dt);
+        const int frames = static_cast<int>(0.5f * c.framesPerSecond + 0.5f);
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            input->injectTouch(5, TouchPhase::Moved, c.fromX + c.dx * t, c.fromY + c.dy * t);
+            station.frame(dt);
+        }
+        input->injectTouch(5, TouchPhase::Ended, c.fromX + c.dx, c.fromY + c.dy);
+        station.frame(dt);
+
+        const rs::Vec3 f1 = body.forward();
+        float turned = (std::atan2(f1.x, f1.z) - std::atan2(f0.x, f0.z)) * kRadToDeg;
+        if (turned < -180.5f) turned += 360;
+        if (turned > 180.5f) turned -= 360;
+        const float down = -camera.localRotation().rotate({0, 0, 1}).y;
+        // Half round either way is the same heading.
+        if (std::fabs(c.yaw) > 179) {
+            EXPECT_NEAR(std::fabs(turned), 180, 1.0f);
+        } else {
+            EXPECT_NEAR(turned, c.yaw, 1.0f);
+        }
+        EXPECT_NEAR(std::asin(std::clamp(down, -1.0f, 1.0f)) * kRadToDeg, c.pitch, 1.0f);
     }
 }
 

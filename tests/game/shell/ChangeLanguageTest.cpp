@@ -1,5 +1,5 @@
-// The language buttons, the scene reload they ask for, the do-nothing link holder and the
-// several-operations button helper.
+// The language buttons, the scene reload they ask for, and the several-operations button
+// helper.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
@@ -12,7 +12,6 @@
 #include "game/shell/ButtonActions.h"
 #include "game/shell/Garage.h"
 #include "game/shell/ChangeLanguage.h"
-#include "game/shell/LanguageZelk.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace game::shell_test {
@@ -67,31 +66,6 @@ TEST_F(LanguageReload, ALanguageChangeDuringPlayReturnsToTheMenuWithTheSavedGame
     EXPECT_TRUE(byId("menu/startMenu").activeInHierarchy());
     EXPECT_TRUE(byId("menu/loading").activeInHierarchy());
     EXPECT_FALSE(byId("world").activeInHierarchy());
-}
-
-TEST(LanguageZelk, HoldsTheClockAndEightyFourLabelLinksAndChangesNoText) {
-    registerGameTypes();
-    const rs::TypeInfo* type = rs::TypeRegistry::instance().find("LanguageZelk");
-    ASSERT_NE(type, nullptr);
-    EXPECT_EQ(type->fields.size(), 85u);
-    int labels = 0;
-    for (const auto& f : type->fields)
-        if (f.linkType == "Label") ++labels;
-    EXPECT_EQ(labels, 84);
-    for (const char* name : {"gunScript", "l14", "o11", "s24", "tutorial2", "tBuy", "tmain4", "tNotEnough", "tSatinAl2", "tNoInt3",
-                             "tFreeCoin2", "t20"})
-        EXPECT_NE(type->field(name), nullptr) << name;
-
-    rs::Engine engine;
-    engine.store->setInt("Language", 8);
-    rs::World world(engine);
-    auto& label = world.create("Title").add<rs::Label>();
-    label.text = "Settings";
-    auto& holder = world.create("Lang").add<LanguageZelk>();
-    holder.s1 = &label;
-    holder.tBuy = {&label};
-    world.frame(1.0f / 60);
-    EXPECT_EQ(label.text, "Settings");
 }
 
 TEST(ButtonActions, CallsItsOperationsInOrderThenSwitchesObjectsAndSkipsBadEntries) {

@@ -80,11 +80,4 @@ TEST(GenelScript, ShowsTheSavedBalanceInItsLabelAtTheFirstFrame) {
     EXPECT_EQ(label.text, "1,234,567");
 }
 
-TEST(GenelScript, WithoutALabelNothingHappens) {
-    rs::Engine engine;
-    rs::World world(engine);
-    world.create("Scripts").add<game::GenelScript>();
-    EXPECT_NO_FATAL_FAILURE(world.frame(1.0f / 60));
-}
-
 }  // namespace

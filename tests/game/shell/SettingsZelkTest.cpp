@@ -8,9 +8,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Widgets.h"
 #include "game/shell/Garage.h"
 #include "game/shell/SettingsZelk.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "game/player/YatakBak.h"
+#include "game/player/YorgunlukController.h"
+#include "support/Station.h"
 
 namespace game::shell_test {
 namespace {
@@ -142,8 +148,7 @@ TEST_F(SettingsZelkTest, EachRewardAddsItsAmountOpensItsAddressAndIsNotOfferedAg
         EXPECT_EQ(store->getInt("MoneyPara"), 1234567 + amounts[i]);
         EXPECT_EQ(settings().mevcutPara, 1234567 + amounts[i]);
         const std::string shown = i == 0 ? "1,237,567" : "1,235,567";
-        EXPECT_EQ(settings().paraText->text, shown);
-        EXPECT_EQ(settings().paraText2->text, shown);
+        EXPECT_EQ(component<rs::Label>("hud.money").text, shown);  // the station's one money label
         EXPECT_EQ(store->getInt(c.key), 1);
         EXPECT_FALSE(byId(c.panelId).activeSelf());
         EXPECT_FALSE(byId(std::string(c.panelId) + "Badge").activeSelf()) << "its second panel goes with it";
@@ -236,26 +241,48 @@ TEST(SettingsZelkWakeUp, WinsWhicheverFirstFrameStepRunsFirst) {
 TEST_F(SettingsZelkTest, AnOwnedDogBringsTheDogPanelBackAtEveryLoad) {
     load();
     frame();
-    EXPECT_FALSE(byId("menu/dogCommands").activeSelf());
+    EXPECT_FALSE(byId("pet.commands").activeSelf());
     store->setInt("Dog1Buy", 1);
     for (int i = 0; i < 2; ++i) {
         load();
         frame();
-        EXPECT_TRUE(byId("menu/dogCommands").activeSelf());
+        EXPECT_TRUE(byId("pet.commands").activeSelf());
     }
 }
 
-TEST_F(SettingsZelkTest, TheOfflineIndicatorFollowsTheNetworkWithinAFrame) {
+TEST_F(SettingsZelkTest, TheOfflineIndicatorShowsTheNetworkAsLastAskedAndAsksAgainEveryHalfSecond) {
+    // The device's real reachability path, on a clock and an interface list the test moves.
+    double now = 100;
+    bool online = false;
+    int queries = 0;
+    engine.platform->setReachabilitySource([&] { return now; }, [&] { ++queries; return online; });
     load();
-    engine.platform->setNetworkOverride(false);
     frame();
     EXPECT_TRUE(byId("menu/offline").activeInHierarchy());
-    engine.platform->setNetworkOverride(true);
+    EXPECT_EQ(queries, 1);
+
+    // The network comes back: frames within half a second of the last ask keep its answer.
+    online = true;
+    for (double t : {0.1, 0.3, 0.49}) {
+        now = 100 + t;
+        frame();
+        EXPECT_TRUE(byId("menu/offline").activeInHierarchy()) << t;
+    }
+    EXPECT_EQ(queries, 1);
+    now = 100.5;
     frame();
     EXPECT_FALSE(byId("menu/offline").activeInHierarchy());
-    engine.platform->setNetworkOverride(false);
+    EXPECT_EQ(queries, 2);
+
+    // And lost again: the next ask is half a second after that one.
+    online = false;
+    now = 100.9;
+    frame();
+    EXPECT_FALSE(byId("menu/offline").activeInHierarchy());
+    now = 101.0;
     frame();
     EXPECT_TRUE(byId("menu/offline").activeInHierarchy());
+    EXPECT_EQ(queries, 3);
 }
 
 TEST_F(SettingsZelkTest, PauseStopsGameTimeContinueResumesItAndEveryLoadResumesIt) {
@@ -283,6 +310,88 @@ TEST_F(SettingsZelkTest, TheFrameRateIsSetToSixtyAtTheFirstFrame) {
     EXPECT_EQ(engine.targetFrameRate, -1);
     frame();
     EXPECT_EQ(engine.targetFrameRate, 60);
+}
+
+bool overlap(const rs::Rect2& a, const rs::Rect2& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool isUnder(const rs::GameObject* o, const rs::GameObject& root) {
+    for (; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+// How opaque a laid-out widget draws (0: it shows nothing).
+float drawnAlpha(const rs::Widget& w) {
+    if (auto* i = dynamic_cast<const rs::Image*>(&w)) return i->color.a;
+    if (auto* l = dynamic_cast<const rs::Label*>(&w)) return l->text.empty() ? 0 : l->color.a;
+    if (auto* b = dynamic_cast<const rs::Button*>(&w)) return b->color.a;
+    return 1;
+}
+
+// The station's pause menu, opened with the gear as a player taps it, at moments of play that
+// lay something over the screen: wherever it can be opened, nothing outside it is drawn over
+// any of its controls.
+TEST(PauseMenu, IsReadableWheneverTheGearOpensIt) {
+    enum class Moment { Playing, Yawning, Sleeping };
+    struct Case {
+        const char* name;
+        Moment moment;
+        bool opens;  // the gear takes the tap
+    };
+    const Case cases[] = {
+        {"playing", Moment::Playing, true},
+        {"half-way into a yawn", Moment::Yawning, true},
+        {"asleep (the sleep overlay takes the tap)", Moment::Sleeping, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::Station station;
+        rs::World& w = station.world();
+        station.run(1);
+        if (c.moment == Moment::Yawning) {
+            support::the<YorgunlukController>(w).yorgunlukDegeri = 0.15f;  // the yawns begin
+            station.run(1.5f);
+            ASSERT_TRUE(support::byId(w, "needs/eyes").activeInHierarchy());
+        } else if (c.moment == Moment::Sleeping) {
+            support::the<YatakBak>(w).Uyu();
+            station.run(1);
+        }
+
+        auto* ui = w.system<rs::UiSystem>();
+        auto* input = w.system<rs::Input>();
+        const rs::Button& gear = support::component<rs::Button>(w, "menu/gearButton");
+        float x = 0, y = 0;
+        ASSERT_TRUE(ui->tapPoint(gear, x, y));
+        input->injectTouch(9, rs::TouchPhase::Began, x, y);
+        station.frame();
+        input->injectTouch(9, rs::TouchPhase::Ended, x, y);
+        station.run(0.5f);
+
+        const rs::GameObject& menu = support::byId(w, "menu/settings");
+        ASSERT_EQ(menu.activeInHierarchy(), c.opens);
+        if (!c.opens) continue;
+        EXPECT_EQ(w.time().timeScale, 0);
+
+        // Every control of the menu, and whatever is drawn after it that is not part of it.
+        const auto& items = ui->items();
+        int controls = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const rs::Widget& control = *items[i].widget;
+            if (!isUnder(items[i].object.get(), menu) || !control.raycastTarget) continue;
+            ++controls;
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                const rs::Widget& over = *items[j].widget;
+                if (isUnder(items[j].object.get(), menu) || drawnAlpha(over) < 0.02f) continue;
+                if (overlap(over.screenRect, control.screenRect)) {
+                    ADD_FAILURE() << over.object().path() << " is drawn over " << control.object().path();
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(controls, 5);
+    }
 }
 
 }  // namespace

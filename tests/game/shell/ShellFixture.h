@@ -1,12 +1,14 @@
 // The game shell as the station runs it: the real menu and sign templates instanced beside small
-// stand-ins for the game world (a player with its camera), the heads-up display (two money
-// labels) and the rendering settings, linked the way the station scene links them. Also a
-// save-key store that counts its flushes.
+// stand-ins for the game world (a player with its camera), the heads-up display (its money
+// label), the dog-command panel and the rendering settings, linked the way the station scene
+// links them. Also a save-key store that counts its flushes.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -45,25 +47,28 @@ private:
     std::unique_ptr<rs::KeyStore> inner_ = rs::KeyStore::inMemory();
 };
 
-// The links the station scene gives the menu template, as the scene writes them.
-inline constexpr const char* kMenuInstance = R"({
-  "id": "menu", "name": "Menu", "prefab": "menu",
-  "set": {
-    "shell": {
-      "Garage.OyunSahnesi": "world", "Garage.OyunCanvas": "hud", "Garage.oyuncuCamera": "player.camera",
-      "SettingsZelk.OyunSahne": "world", "SettingsZelk.OyunCanvas": "hud", "SettingsZelk.Kalite": "look.settings",
-      "SettingsZelk.paraText": "hud.money", "SettingsZelk.paraText2": "hud.money2",
-      "SettingsZelk.benzinlikText1": "signs/sign1", "SettingsZelk.benzinlikText2": "signs/sign2",
-      "SettingsZelk.benzinlikText3": "signs/sign3"
-    },
-    "tutorial": {
-      "TutorialBenzinName.benzinlikText1": "signs/sign1", "TutorialBenzinName.benzinlikText2": "signs/sign2",
-      "TutorialBenzinName.benzinlikText3": "signs/sign3",
-      "TutorialBenzinName.disableOlacaklar": ["menu/settingsButton", null, "hud.money"]
+// The menu template instanced with the links the station scene gives its shell, read from the
+// station itself so the fixture cannot drift from it; the tutorial's list of what it hides has
+// an empty entry, which it skips.
+inline std::string menuInstance() {
+    std::ifstream in(std::string(ROADSIDE_SOURCE_DIR) + "/assets/scenes/station.json");
+    const nlohmann::json station = nlohmann::json::parse(in);
+    for (const nlohmann::json& o : station.at("objects")) {
+        if (o.value("id", "") != "menu") continue;
+        nlohmann::json menu = {{"id", "menu"}, {"name", "Menu"}, {"prefab", "menu"}};
+        menu["set"]["shell"] = o.at("set").at("shell");
+        menu["set"]["tutorial"] = nlohmann::json::parse(R"({
+          "TutorialBenzinName.benzinlikText1": "signs/sign1", "TutorialBenzinName.benzinlikText2": "signs/sign2",
+          "TutorialBenzinName.benzinlikText3": "signs/sign3",
+          "TutorialBenzinName.disableOlacaklar": ["menu/settingsButton", null, "hud.money"]})");
+        return menu.dump();
     }
-  }
-})";
+    throw std::runtime_error("the station scene has no menu instance");
+}
 
+// Stand-ins for the parts of the station the shell links to: the world with the player and
+// the name signs, the rendering settings, the heads-up display with its one money label, and
+// the dog-command panel.
 inline std::string shellScene() {
     return std::string(R"({"objects": [
   {"id": "world", "name": "World", "children": [
@@ -73,9 +78,9 @@ inline std::string shellScene() {
     {"id": "guide", "prefab": "shell_guide_marker", "position": [-4, 0, -7]}]},
   {"id": "look.settings", "name": "Look", "components": [{"type": "RenderSettings", "renderScale": 0.9}]},
   {"id": "hud", "name": "HUD", "active": false, "components": [{"type": "Canvas", "order": 10}], "children": [
-    {"id": "hud.money", "name": "MoneyLabel", "components": [{"type": "Label", "text": "0"}]},
-    {"id": "hud.money2", "name": "MoneyLabel2", "components": [{"type": "Label", "text": "0"}]}]},
-  )") + kMenuInstance + "]}";
+    {"id": "hud.money", "name": "MoneyLabel", "components": [{"type": "Label", "text": "0"}]}]},
+  {"id": "pet.commands", "name": "DogCommands", "active": false},
+  )") + menuInstance() + "]}";
 }
 
 class ShellWorld : public ::testing::Test {

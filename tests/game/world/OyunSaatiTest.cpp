@@ -157,6 +157,16 @@ TEST_F(ClockTest, MidnightStoresTheNextDayFlushesAndRewritesTheDayLabelInTheSame
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(ClockTest, TheDayCounterStopsAtItsLargestValueInsteadOfWrappingAtMidnight) {
+    engine.store->setInt("Day", 2147483646);
+    loadClock(R"(, "OyunSaati.zamanGecikmesi": 0)");
+    frames(900);  // the first midnight
+    EXPECT_EQ(engine.store->getInt("Day", 0), 2147483647);
+    frames(1440);  // and the next
+    EXPECT_EQ(engine.store->getInt("Day", 0), 2147483647);
+    EXPECT_EQ(dayText(), "Day 2147483647");
+}
+
 TEST_F(ClockTest, TwoBandsOnOneSourceKeepItPlayingWithoutARestart) {
     loadClock(R"(, "OyunSaati.oglenSesi": "ambience/morning", "OyunSaati.zamanGecikmesi": 0)");
     frame();
