@@ -39,6 +39,7 @@
 #include "game/GameTypes.h"
 #include "game/forecourt/BenzinSpawner.h"
 #include "game/forecourt/BenzinligeGelenAraba.h"
+#include "game/forecourt/BenzinliktenGidenAraba.h"
 #include "game/world/VehicleSpawner.h"
 #include "game/world/WaypointController.h"
 #include "game/world/YayaSpawner.h"
@@ -126,6 +127,17 @@ struct SeedResult {
     double gameSeconds = 0;
 };
 
+std::string describe(const rs::GameObject& o) {
+    std::ostringstream s;
+    // Fuel cars live at the scene root: name them by their pump.
+    if (auto* leaving = o.get<game::BenzinliktenGidenAraba>(); leaving && leaving->script2 && leaving->script2->object().parent())
+        s << leaving->script2->object().parent()->name() << "/";
+    s << o.path();
+    rs::Vec3 p = o.position();
+    s << " at (" << std::lround(p.x) << ", " << std::lround(p.z) << ")";
+    return s.str();
+}
+
 // What stands in a car's front zone: the tagged things that hold it.
 std::string whatIsAhead(const rs::GameObject& car) {
     const rs::BoxCollider* zone = nullptr;
@@ -148,7 +160,7 @@ std::string whatIsAhead(const rs::GameObject& car) {
                 }
                 if (overlaps(z, r)) {
                     out += out.empty() ? "" : ", ";
-                    out += o->name() + " (" + tag + ")";
+                    out += describe(*o) + " (" + tag + ")";
                     break;
                 }
             }
@@ -156,13 +168,6 @@ std::string whatIsAhead(const rs::GameObject& car) {
     return out;
 }
 
-std::string describe(const rs::GameObject& o) {
-    std::ostringstream s;
-    s << o.path();
-    rs::Vec3 p = o.position();
-    s << " at (" << std::lround(p.x) << ", " << std::lround(p.z) << ")";
-    return s.str();
-}
 
 void fault(SeedResult& r, double t, const std::string& what) {
     if (r.faults.size() < 20) {
