@@ -260,6 +260,11 @@ void UiRenderer::draw(const UiSystem& ui, int drawableWidth, int drawableHeight,
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (!fontPixelsFreed_) {
+        // The first frame uploaded the font atlas; its CPU copies (alpha and RGBA) are not needed again.
+        ImGui::GetIO().Fonts->ClearTexData();
+        fontPixelsFreed_ = true;
+    }
 }
 
 }  // namespace rs

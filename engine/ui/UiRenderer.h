@@ -37,6 +37,7 @@ public:
 private:
     UiRenderer() = default;
     bool started_ = false;
+    bool fontPixelsFreed_ = false;
     int missingGlyphs_ = 0;
 };
 
