@@ -852,6 +852,18 @@ std::vector<Vec3> NavWorld::findPath(Vec3 from, Vec3 to) const {
 
 void NavWorld::settle(const NavAgent& a) const { impl_->settle(const_cast<NavAgent&>(a)); }
 
+float NavWorld::remainingAtLeast(const NavAgent& a) const {
+    const Impl& m = *impl_;
+    if (!a.remainingStale_ || !m.crowd || a.crowdIndex_ < 0) return 0;
+    // The path runs from the agent to the corridor's end (and on, straight, to the destination):
+    // never shorter than the straight lines between those points.
+    const dtCrowdAgent* ag = m.crowd->getAgent(a.crowdIndex_);
+    const Vec3 target = fromDt(ag->corridor.getTarget());
+    float bound = distance(a.navPosition_, target);
+    if (ag->corridor.getLastPoly() != static_cast<dtPolyRef>(a.destinationPoly_)) bound += distance(target, a.destination_);
+    return bound - kLengthSlack;
+}
+
 void NavWorld::join(NavAgent& a) {
     Impl& m = *impl_;
     if (a.nav_ == this) return;
