@@ -38,7 +38,7 @@ struct WindowFigures {
     bool available = false;
     std::string why;            // when not available
     double fps = 0, bareFps = 0;
-    int meshesDrawn = 0, bareTriangles = 0, sceneWidth = 0;
+    int meshesDrawn = 0, drawCalls = 0, bareTriangles = 0, sceneWidth = 0;
 };
 WindowFigures measureWindowFps(float renderScale);
 double measureWindowedReloadMs();

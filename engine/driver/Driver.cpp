@@ -640,27 +640,82 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
     };
 }
 
-// The heading a player takes toward `dir`: straight on, or, when something small stands in the
-// way (a bag of garbage, a bin), the nearest turn to either side that gets him past it.
-static Vec3 steer(const DriverPlayer& player, Vec3 dir, float stepLength) {
-    PhysicsWorld* physics = player.body->world().system<PhysicsWorld>();
-    const Vec3 unit = dir.normalized();
-    if (!physics) return unit;
-    const float probe = std::max(stepLength, 0.05f) * 3;
-    auto progress = [&](Vec3 heading) { return dot(physics->moveCapsule(*player.capsule, heading * probe), unit); };
-    float best = progress(unit);
-    if (best > 0.9f * probe) return unit;
-    Vec3 chosen = unit;
-    for (float degrees : {25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f, 100.0f, -100.0f, 130.0f, -130.0f}) {
-        const Vec3 heading = Quat::angleAxis(degrees, {0, 1, 0}).rotate(unit);
-        const float p = progress(heading);
-        if (p > best + 1e-4f) {
-            best = p;
-            chosen = heading;
-        }
-        if (best > 0.9f * probe) break;
+// The ground outline of a collider grown by `margin` on every side: the corners of its box (of a
+// square round a sphere or capsule), in turn round it, at height `y`, with the test whether a point
+// lies inside.
+struct Outline {
+    Vec3 centre, ax, az;
+    float hx = 0, hz = 0;
+    std::vector<Vec3> corners;
+    bool contains(Vec3 p) const {
+        const Vec3 d = p - centre;
+        return std::fabs(dot(d, ax)) < hx && std::fabs(dot(d, az)) < hz;
     }
-    return chosen;
+};
+
+static Outline outlineOf(const Collider& c, float margin, float y) {
+    const GameObject& o = c.object();
+    const Vec3 s = o.lossyScale();
+    Outline out;
+    out.centre = c.worldCenter();
+    out.centre.y = y;
+    out.ax = {1, 0, 0};
+    out.az = {0, 0, 1};
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+        out.ax = o.rotation().rotate({1, 0, 0});
+        out.az = o.rotation().rotate({0, 0, 1});
+        out.ax.y = out.az.y = 0;
+        out.ax = out.ax.normalized();
+        out.az = out.az.normalized();
+        out.hx = std::fabs(box->size.x * s.x) * 0.5f;
+        out.hz = std::fabs(box->size.z * s.z) * 0.5f;
+    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+        out.hx = out.hz = std::fabs(sphere->radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+        out.hx = out.hz = std::fabs(capsule->radius) * std::max(std::fabs(s.x), std::fabs(s.z));
+    }
+    out.hx += margin;
+    out.hz += margin;
+    for (auto [x, z] : {std::pair{1.f, 1.f}, {-1.f, 1.f}, {-1.f, -1.f}, {1.f, -1.f}})
+        out.corners.push_back(out.centre + out.ax * (x * out.hx) + out.az * (z * out.hz));
+    return out;
+}
+
+// Replaces the part of `way` from `next` that runs through `around` by the shorter way round its
+// outline, from `feet`. False when the way ends inside the outline (the spot is taken).
+static bool detourAround(std::vector<Vec3>& way, std::size_t next, Vec3 feet, const Outline& around) {
+    std::size_t beyond = next;
+    while (beyond < way.size() && around.contains(way[beyond])) ++beyond;
+    if (beyond >= way.size()) return false;
+    const Vec3 goal = way[beyond];
+    const auto& c = around.corners;
+    auto nearest = [&](Vec3 p) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < c.size(); ++i)
+            if (distance(c[i], p) < distance(c[best], p)) best = i;
+        return best;
+    };
+    const std::size_t from = nearest(feet), to = nearest(goal);
+    std::vector<Vec3> bestRound;
+    float bestLength = 0;
+    for (int turn : {1, 3}) {  // one way round, and the other
+        std::vector<Vec3> round{c[from]};
+        for (std::size_t i = from; i != to;) {
+            i = (i + static_cast<std::size_t>(turn)) % c.size();
+            round.push_back(c[i]);
+        }
+        float length = distance(feet, round.front()) + distance(round.back(), goal);
+        for (std::size_t i = 1; i < round.size(); ++i) length += distance(round[i - 1], round[i]);
+        if (bestRound.empty() || length < bestLength) {
+            bestRound = std::move(round);
+            bestLength = length;
+        }
+    }
+    std::vector<Vec3> rebuilt(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(next));
+    rebuilt.insert(rebuilt.end(), bestRound.begin(), bestRound.end());
+    rebuilt.insert(rebuilt.end(), way.begin() + static_cast<std::ptrdiff_t>(beyond), way.end());
+    way = std::move(rebuilt);
+    return true;
 }
 
 Driver::Result Driver::walkAlong(const std::vector<Vec3>& path) {
@@ -670,20 +725,22 @@ Driver::Result Driver::walkAlong(const std::vector<Vec3>& path) {
     ObjectRef bodyRef(player->body);
     float length = 0;
     for (std::size_t i = 1; i < path.size(); ++i) length += distance(path[i - 1], path[i]);
+    if (!player->rig->isLive()) return fail("the player cannot walk: his rig is switched off");
+    if (!player->rig->keyboard) return fail("the player's rig takes no keys to walk with");
     const float speed = player->rig->moveSpeed;
     if (!(speed > 0)) return fail("the player's rig does not walk (moveSpeed " + fmtNumber(speed) + ")");
-    // Time for the whole way at the rig's speed, and some more for sliding along walls.
-    const float allowed = length / speed * 1.5f + 2.0f;
+    // Time for the whole way at the rig's speed, and more for going round what stands in it.
+    const float allowed = length / speed * 2.0f + 6.0f;
     const int maxFrames = static_cast<int>(std::ceil(allowed / frameSeconds_));
 
-    // Progress is measured over a window: this little in this long means he is stuck.
-    constexpr float kStuckSeconds = 1.0f, kStuckMetres = 0.1f;
+    // Progress is measured over a window: this little in this long means he is held up. Then he
+    // goes round what holds him, as a player does, a few times at most before giving up.
+    constexpr float kStuckSeconds = 0.5f, kStuckMetres = 0.05f;
+    constexpr int kMaxDetours = 6;
     const int window = std::max(1, static_cast<int>(std::lround(kStuckSeconds / frameSeconds_)));
-    std::vector<Vec3> trail;
+    std::vector<Vec3> way = path, trail;
     std::size_t next = 1;
-    Vec3 heading{0, 0, 1};
-    int detourFrames = 0;
-    const int detourHold = std::max(1, static_cast<int>(std::lround(0.3f / frameSeconds_)));
+    int detours = 0;
 
     auto release = [this] {
         if (Input* in = host_.world().system<Input>()) in->injectKey(Key::W, false);
@@ -695,32 +752,31 @@ Driver::Result Driver::walkAlong(const std::vector<Vec3>& path) {
         // A corner counts as passed within one frame's step of it.
         const float stepLength = speed * frameSeconds_ * std::max(host_.engine().time.timeScale, 1e-3f);
         auto flatTo = [&](Vec3 p) { return Vec3{p.x - feet.x, 0, p.z - feet.z}; };
-        while (next < path.size() && flatTo(path[next]).length() <= std::max(stepLength, 0.02f)) ++next;
-        if (next >= path.size()) {
+        while (next < way.size() && flatTo(way[next]).length() <= std::max(stepLength, 0.02f)) ++next;
+        if (next >= way.size()) {
             release();
             return ok();
         }
-        const Vec3 dir = flatTo(path[next]);
+        const Vec3 dir = flatTo(way[next]);
         trail.push_back(feet);
         if (static_cast<int>(trail.size()) > window) {
             const Vec3 before = trail[trail.size() - 1 - static_cast<std::size_t>(window)];
             if (Vec3{feet.x - before.x, 0, feet.z - before.z}.length() < kStuckMetres) {
-                release();
                 Collider* blocker = nullptr;
                 if (PhysicsWorld* physics = host_.world().system<PhysicsWorld>())
                     physics->moveCapsule(*player->capsule, dir.normalized() * 0.5f, &blocker);
-                return fail("stopped by " + describe(blocker) + ", " + fmtNumber(std::round(flatTo(path.back()).length() * 10) / 10) +
-                            " m short");
+                const float margin = player->radius() + 0.15f;
+                if (!blocker || detours >= kMaxDetours || !detourAround(way, next, feet, outlineOf(*blocker, margin, feet.y))) {
+                    release();
+                    return fail("stopped by " + describe(blocker) + ", " +
+                                fmtNumber(std::round(flatTo(way.back()).length() * 10) / 10) + " m short");
+                }
+                ++detours;
+                trail.clear();
+                continue;
             }
         }
-        // A way round something is kept for a moment, as a player keeps the stick turned until he
-        // is past it.
-        if (detourFrames > 0) --detourFrames;
-        else {
-            heading = steer(*player, dir, stepLength);
-            if (dot(heading, dir.normalized()) < 0.99f) detourFrames = detourHold;
-        }
-        body->setRotation(Quat::lookRotation(heading));
+        body->setRotation(Quat::lookRotation(dir));
         if (Input* in = host_.world().system<Input>()) in->injectKey(Key::W, true);
         stepFrame();
         if (&host_.world() != &player->body->world()) return fail("the scene was reloaded while walking");

@@ -19,12 +19,17 @@
 //   log-expect "SUBSTRING"              a log line written so far contains it
 //   call PATH Class.Operation [ARG]     a scene-bound operation, as a button would call it
 //   count-expect TAG N                  active objects carrying TAG (N may be a range)
-//   walk PATH                           walks the player's body (through his rig, at its speed,
-//                                      stopped by whatever stops him) to the nearest spot he can
-//                                      stand on next to the object; fails naming what stopped him
-//   look PATH [DISTANCE]                aims the player at the object, walking him first (as walk
-//                                      does) to the nearest spot no farther than DISTANCE (2) from
-//                                      it where he fits and sees it; fails naming what hides it
+//   walk PATH                           walks the player's body to the nearest spot next to the
+//                                      object where he fits and that he can get to: along the
+//                                      navigation path, holding the forward key so his rig moves
+//                                      him at its speed and with its collisions, going round what
+//                                      stands in the way; never moves him otherwise. Fails naming
+//                                      what stopped him (a shut door, a locked gate, a wall)
+//   look PATH [DISTANCE]                aims the camera at the object (at eye height where it is
+//                                      tall enough); first, unless he already sees it from within
+//                                      DISTANCE (2 m), walks him as walk does to the nearest spot no
+//                                      farther than that where his capsule fits and the view is
+//                                      clear. Fails naming what hides it or what stopped him
 //   turn PATH                           turns the body and camera toward the object, in place
 //   type PATH "TEXT"                   types into the input field at or below PATH, one character
 //                                      at a time, each firing its change event

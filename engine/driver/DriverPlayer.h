@@ -48,7 +48,7 @@ struct StandSpot {
     Vec3 feet{};
     std::vector<Vec3> path;  // navigation corners from the player's feet to `feet`
     float pathLength = 0;    // metres along `path`
-    Collider* blocker = nullptr;
+    Collider* blocker = nullptr;  // the first solid thing in the way along `path`, if any
 };
 
 // Candidate feet positions on the walkable ground around `centre` (its ground below or above it):
@@ -56,13 +56,12 @@ struct StandSpot {
 // point under the centre.
 std::vector<std::vector<Vec3>> groundRings(const NavWorld& nav, Vec3 centre, float maxRadius);
 
-// A spot on the walkable ground and the way to it from where the player stands.
 // Fills in the way to `spot.feet` from the player's feet; false when the ground there cannot be
-// walked to. `spot.blocker` is the first solid thing in the way along it (a shut door, a parked
-// car), which a player sees and walks around if he can.
+// walked to. Also sets `spot.blocker` (a shut door, a parked car: what a player would see in his
+// way and go round if he can).
 bool routeTo(const NavWorld& nav, const PhysicsWorld& physics, const DriverPlayer& player, StandSpot& spot);
 
-// The "Player/MainCamera"-style path of a collider's object, for messages.
+// The scene path of a collider's object ("nothing" for none), for messages.
 std::string describe(const Collider* c);
 
 }  // namespace rs

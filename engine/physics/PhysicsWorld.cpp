@@ -56,6 +56,13 @@ struct ColliderEntry {
     BodyEntry* drivenBy = nullptr;     // the free body whose shape this collider is
     GameObject* bodyObject = nullptr;  // object of the nearest rigid body on this object or above
     GameObject* parentSeen = nullptr;  // parent when bodyObject was found
+    // What the last placement read, so a still collider costs no transform work.
+    std::uint64_t poseStamp = 0;  // the object's poseStamp()
+    Vec3 scaleSeen{1, 1, 1};      // its lossy scale
+    Vec3 centerSeen{};            // the collider's centre field
+    // The trigger round in which it last moved or changed shape, kind or hierarchy: a trigger
+    // pair is tested again only when one side did; otherwise last round's answer stands.
+    std::uint64_t changedRound = 0;
 
     btCollisionObject* bulletObject() const;
 };
@@ -368,8 +375,18 @@ struct TriggerEvent {
 
 // ---- the world --------------------------------------------------------------------------------
 
+// Contacts exist only between free bodies and what they touch (a few balls), so Bullet's
+// default pools of 4,096 manifolds and algorithms (some megabytes a world) are mostly unused;
+// beyond these smaller pools Bullet allocates from the heap.
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{smallPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -381,6 +398,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyEntry>> bodies;         // in registration order
     bool bindingsDirty = false;
 
+    std::uint64_t round = 1;           // trigger rounds: one per step, counted after its pairs are found
     std::vector<TriggerPair> pairs;    // overlapping after the last step, sorted
     std::vector<TriggerPair> current;  // scratch for the step being found
     std::vector<TriggerEvent> events;  // scratch for the step being delivered
@@ -441,7 +459,9 @@ struct PhysicsWorld::Impl {
     }
 
     // Places a collider that no free body carries from its object, and follows field changes.
+    // Reads the object's transform only when its pose stamp says it may have changed.
     void sync(ColliderEntry& e) {
+        bool changed = false;
         if (e.collider->isTrigger != e.trigger) {
             e.trigger = e.collider->isTrigger;
             applyFlags(e);
@@ -450,13 +470,27 @@ struct PhysicsWorld::Impl {
                 removeFromWorld(o);
                 addToWorld(o);
             }
+            changed = true;
         }
         GameObject& obj = e.collider->object();
-        if (obj.parent() != e.parentSeen) refreshBodyObject(e);
-        Vec3 scale = obj.lossyScale();
-        bool reshaped = updateShape(e, scale);
-        if (e.drivenBy) return;
-        btTransform t = shapePose(*e.collider, obj.position(), obj.rotation(), scale);
+        if (obj.parent() != e.parentSeen) {
+            refreshBodyObject(e);
+            changed = true;
+        }
+        const std::uint64_t stamp = obj.poseStamp();
+        const bool moved = stamp != e.poseStamp || !e.shape;
+        if (moved) {
+            e.poseStamp = stamp;
+            e.scaleSeen = obj.lossyScale();
+            changed = true;  // an ancestor may have changed, and with it which colliders are related
+        }
+        const bool reshaped = updateShape(e, e.scaleSeen);
+        const bool recentred = !(e.collider->center == e.centerSeen);
+        if (reshaped || recentred) changed = true;
+        e.centerSeen = e.collider->center;
+        if (changed) e.changedRound = round;
+        if (e.drivenBy || !(moved || reshaped || recentred)) return;
+        btTransform t = shapePose(*e.collider, obj.position(), obj.rotation(), e.scaleSeen);
         // The broadphase re-files a proxy at every bounds update, changed or not (and allocates
         // doing it), so still colliders are left alone.
         if (!reshaped && t == e.follower->getWorldTransform()) return;
@@ -479,6 +513,7 @@ struct PhysicsWorld::Impl {
         if (ColliderEntry* e = b.shapeFrom) {
             e->drivenBy = nullptr;
             applyFlags(*e);
+            e->poseStamp = 0;  // its follower stood still while the body carried the shape
             sync(*e);
             addToWorld(e->follower.get());
         }
@@ -542,7 +577,10 @@ struct PhysicsWorld::Impl {
             release(b);
             if (free) makeFree(b, want);
         }
-        for (auto& e : colliders) refreshBodyObject(*e);
+        for (auto& e : colliders) {
+            refreshBodyObject(*e);
+            e->changedRound = round;  // bodies decide which colliders belong together
+        }
     }
 
     void prepareBodies(float dt, Vec3 gravity) {
@@ -632,11 +670,14 @@ struct PhysicsWorld::Impl {
             ColliderEntry* ea = entryOf(a);
             ColliderEntry* eb = entryOf(b);
             if (!ea || !eb || related(*ea, *eb)) continue;
-            if (!reallyOverlap(a, b)) continue;
             bool aIsZone = ea->trigger && (!eb->trigger || ea->serial < eb->serial);
             ColliderEntry* zone = aIsZone ? ea : eb;
             ColliderEntry* other = aIsZone ? eb : ea;
-            current.push_back({zone->serial, other->serial, zone->collider, other->collider});
+            const TriggerPair pair{zone->serial, other->serial, zone->collider, other->collider};
+            // Free bodies move under the solver, not through their objects' stamps.
+            const bool retest = ea->changedRound == round || eb->changedRound == round || ea->drivenBy || eb->drivenBy;
+            if (retest ? !reallyOverlap(a, b) : !stillOverlapping(pair)) continue;
+            current.push_back(pair);
         }
         std::sort(current.begin(), current.end());
         current.erase(std::unique(current.begin(), current.end(),
@@ -657,6 +698,7 @@ struct PhysicsWorld::Impl {
             }
         }
         pairs.swap(current);
+        ++round;  // what changes from here on (handlers, moves between steps) counts for the next
     }
 
     bool stillOverlapping(const TriggerPair& p) const { return std::binary_search(pairs.begin(), pairs.end(), p); }

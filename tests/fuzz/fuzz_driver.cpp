@@ -9,6 +9,7 @@
 #include "engine/driver/Driver.h"
 #include "engine/host/GameHost.h"
 #include "engine/platform/KeyStore.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/GameTypes.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -56,7 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rs::GameHost host(engine, rs::fuzz::assetsDir().string(), "scenes/station.json");
     std::ostringstream out;
     rs::Driver driver(host, kFrame, out);
-    const int failed = driver.run(script);
+    int failed = 0;
+    try {
+        failed = driver.run(script);
+    } catch (const rs::SceneError& e) {
+        // The station is ours, not the script's: a build whose assets it cannot load is broken.
+        std::fprintf(stderr, "the station does not load: %s\n", e.what());
+        std::abort();
+    }
     FUZZ_CHECK(failed == driver.failed());
     FUZZ_CHECK(out.str().find(std::to_string(driver.passed()) + " passed, " + std::to_string(failed) + " failed") !=
                std::string::npos);

@@ -94,11 +94,14 @@ TEST_F(DriverMoves, WalkIsStoppedByAShutDoorAndNamesItThenWalksThroughOnceItIsOp
     EXPECT_EQ(overlapped(), nullptr);
 }
 
-TEST_F(DriverMoves, WalkAndLookMoveThroughTheRigSoASwitchedOffRigDoesNotMove) {
+TEST_F(DriverMoves, WalkAndLookMoveOnlyThroughTheRigSoASwitchedOffRigStaysPut) {
     player().get<PlayerRig>()->setEnabled(false);
-    const std::string r = run("walk Car");
-    EXPECT_NE(r.find("FAIL"), std::string::npos) << r;
-    EXPECT_LT(distance(feet(), {-6, 0, 0}), 1e-4f);
+    for (const char* line : {"walk Car", "look Post 2"}) {
+        SCOPED_TRACE(line);
+        const std::string r = run(line);
+        EXPECT_NE(r.find("rig is switched off"), std::string::npos) << r;
+        EXPECT_LT(distance(feet(), {-6, 0, 0}), 1e-4f);
+    }
 }
 
 TEST_F(DriverMoves, LookStandsWhereTheWholeBodyFitsAndAimsTheCameraAtTheTarget) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "engine/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "game/monetization/MonetizationKeys.h"
 #include "game/monetization/Reklam.h"
 #include "tests/game/monetization/MonetizationFixture.h"
+#include "tests/support/TestTypes.h"
 
 namespace game::monetization_test {
 namespace {
@@ -291,6 +293,26 @@ TEST_F(BuyingConsumablesTest, APurchaseHandedOverAgainAfterItsGrantIsConsumedWit
     for (int i = 40 - kGrantedPurchasesKept; i < 40; ++i) deliver("coin2", "t-" + std::to_string(i));
     EXPECT_EQ(money(), 20000 + 40 * 30000);
     EXPECT_EQ(deliver("coin8", "t-nothing"), rs::PurchaseProcessingResult::Complete);
+}
+
+// Storage that refuses the grant's commit: the purchase is left pending, so the store keeps it
+// and hands it over again, and that second delivery grants nothing more in this run.
+TEST_F(BuyingConsumablesTest, AGrantStorageRefusedLeavesThePurchasePendingAndIsNotGrantedTwice) {
+    rs::fixture::TempAssets blocked;
+    const auto notADirectory = blocked.dir() / "file";
+    std::ofstream(notADirectory) << "x";
+    engine.store = rs::KeyStore::open(notADirectory / "save");
+    ASSERT_TRUE(engine.store->path().empty()) << "the store runs in memory, unsaved";
+    loadReady();
+    rs::Product product;
+    product.definition.id = "coin3";
+    product.transactionId = "t-refused";
+    EXPECT_EQ(shop().ProcessPurchase(rs::PurchaseEvent{product}), rs::PurchaseProcessingResult::Pending);
+    EXPECT_EQ(money(), 75000);
+    EXPECT_EQ(shop().ProcessPurchase(rs::PurchaseEvent{product}), rs::PurchaseProcessingResult::Pending);
+    EXPECT_EQ(money(), 75000);
+    world.reset();
+    engine.store.reset();
 }
 
 TEST_F(BuyingConsumablesTest, TheShopButtonOpensNinePackButtonsBoundInOrder) {
