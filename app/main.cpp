@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
     std::string screenshotFile;
     double screenshotAt = 3;
     long frameLimit = -1;
+    int windowWidth = 1280, windowHeight = 720;
+    cli.add_option("--window-width", windowWidth, "width of the game window in pixels (default 1280)")->check(CLI::Range(320, 8192));
+    cli.add_option("--window-height", windowHeight, "height of the game window in pixels (default 720)")->check(CLI::Range(240, 8192));
     cli.add_flag("--headless", headless, "run without window or sound at a fixed 1/60 s frame time");
     cli.add_option("--seconds", seconds, "stop after this much game time (headless)");
     cli.add_option("--seed", seed, "seed of the random generator")->each([&](const std::string&) { seedGiven = true; });
@@ -128,6 +131,8 @@ int main(int argc, char** argv) {
         }
 
         rs::WindowedRunnerOptions options;
+        options.window.width = windowWidth;
+        options.window.height = windowHeight;
         // Scripts and screenshots step the game at the fixed frame time, as headless runs do.
         if (!driveFile.empty() || !screenshotFile.empty()) options.fixedFrameTime = kFrame;
         std::string error;

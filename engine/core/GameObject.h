@@ -54,9 +54,22 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalPosition(Vec3 p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        poseChanged();
+    }
+    void setLocalRotation(Quat q) {
+        q = q.normalized();
+        if (q == localRotation_) return;
+        localRotation_ = q;
+        poseChanged();
+    }
+    void setLocalScale(Vec3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        poseChanged();
+    }
     Vec3 position() const;
     Quat rotation() const;
     Vec3 lossyScale() const;
@@ -71,7 +84,17 @@ public:
     Vec3 up() const { return rotation().rotate({0, 1, 0}); }
     // Turns the object about one of its own local axes by `degrees`.
     void rotateLocal(Vec3 localAxis, float degrees);
+    // Kept from the last call while neither this object's transform or parent nor an
+    // ancestor's has changed since.
     Mat4 localToWorld() const;
+    // Grows whenever this object's world pose or scale may have changed: the newest change to
+    // the local transform or the parent of this object or of any ancestor. Modules that place
+    // something from an object compare it with the stamp they last placed it at.
+    std::uint64_t poseStamp() const {
+        std::uint64_t s = poseStamp_;
+        for (const GameObject* p = parent_; p; p = p->parent_) s = std::max(s, p->poseStamp_);
+        return s;
+    }
     Vec3 transformPoint(Vec3 local) const { return localToWorld().transformPoint(local); }
     Vec3 inverseTransformPoint(Vec3 world) const { return localToWorld().inverse().transformPoint(world); }
 
@@ -115,6 +138,11 @@ private:
     friend class World;
     friend class ObjectRef;
     explicit GameObject(World& world) : world_(&world) {}
+    static std::uint64_t nextPoseStamp() {
+        static std::uint64_t stamps = 0;
+        return ++stamps;
+    }
+    void poseChanged() { poseStamp_ = nextPoseStamp(); }
     template <class T>
     static unsigned stepMaskFor(T*);
 
@@ -131,6 +159,10 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    std::uint64_t poseStamp_ = nextPoseStamp();
+    mutable std::uint64_t matrixStamp_ = 0, rotationStamp_ = 0;  // poseStamp() the caches were made at
+    mutable Mat4 matrix_;
+    mutable Quat rotation_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -139,12 +139,13 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     parent_ = parent;
     (parent_ ? parent_->children_ : world_->roots_).push_back(this);
+    poseChanged();
     if (keepWorldPose) {
         setPosition(pos);
         setRotation(rot);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
-        localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+        setLocalScale({safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)});
     }
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
     world_->setActiveInHierarchy(*this, activeSelf_ && parentActive);
@@ -177,23 +178,32 @@ Vec3 GameObject::position() const {
     return parent_ ? parent_->localToWorld().transformPoint(localPosition_) : localPosition_;
 }
 
-Quat GameObject::rotation() const { return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_; }
+Quat GameObject::rotation() const {
+    if (!parent_) return localRotation_;
+    const std::uint64_t stamp = poseStamp();
+    if (stamp != rotationStamp_) {
+        rotation_ = (parent_->rotation() * localRotation_).normalized();
+        rotationStamp_ = stamp;
+    }
+    return rotation_;
+}
 
 Vec3 GameObject::lossyScale() const { return parent_ ? Vec3::scale(parent_->lossyScale(), localScale_) : localScale_; }
 
-void GameObject::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+void GameObject::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
-void GameObject::setRotation(Quat q) {
-    localRotation_ = parent_ ? (parent_->rotation().conjugate() * q).normalized() : q.normalized();
-}
+void GameObject::setRotation(Quat q) { setLocalRotation(parent_ ? parent_->rotation().conjugate() * q : q); }
 
-void GameObject::rotateLocal(Vec3 axis, float degrees) {
-    localRotation_ = (localRotation_ * Quat::angleAxis(degrees, axis)).normalized();
-}
+void GameObject::rotateLocal(Vec3 axis, float degrees) { setLocalRotation(localRotation_ * Quat::angleAxis(degrees, axis)); }
 
 Mat4 GameObject::localToWorld() const {
-    Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+    const std::uint64_t stamp = poseStamp();
+    if (stamp != matrixStamp_) {
+        const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+        matrix_ = parent_ ? parent_->localToWorld() * local : local;
+        matrixStamp_ = stamp;
+    }
+    return matrix_;
 }
 
 Component* GameObject::getByTypeName(const std::string& typeName) const {
@@ -413,6 +423,20 @@ void World::tagChanged(GameObject& o, const std::string& oldTag) {
     if (!o.tag_.empty() && o.tag_ != oldTag) tagIndex_[o.tag_].emplace_back(&o);
 }
 
+// ---- World: live lists ---------------------------------------------------------------------
+
+const World::LiveList& World::liveList(std::type_index type) const { return liveLists_[type]; }
+
+void World::setTracked(std::type_index type, Component& c, bool isLive) {
+    LiveList& list = liveLists_[type];
+    auto at = std::find(list.items.begin(), list.items.end(), &c);
+    if (isLive == (at != list.items.end())) return;
+    if (isLive) list.items.push_back(&c);
+    else list.items.erase(at);
+    static std::uint64_t versions = 0;  // unique across worlds, so a cache never mistakes one for another
+    list.version = ++versions;
+}
+
 // ---- World: finding ------------------------------------------------------------------------
 
 GameObject* World::findByTag(const std::string& tag) const {
@@ -477,6 +501,7 @@ GameObject& World::copy(const GameObject& source, Vec3 position, Quat rotation, 
         dst.localPosition_ = src.localPosition_;
         dst.localRotation_ = src.localRotation_;
         dst.localScale_ = src.localScale_;
+        dst.poseChanged();
         map.objects[&src] = &dst;
         for (const auto& c : src.components_) {
             Component* made = TypeRegistry::instance().create(c->typeName(), dst);

@@ -108,6 +108,23 @@ public:
     void setProfiling(bool on) { profiling_ = on; }
     bool profiling() const { return profiling_; }
 
+    // Live components of the kinds a module visits every frame (canvases, cameras, meshes, ...),
+    // kept as they go live and stop being live so that module need not walk the scene. A kind
+    // is tracked when its class calls track() from componentLive. The list is in the order the
+    // components went live, not scene order; `version` changes whenever the list does.
+    struct LiveList {
+        std::vector<Component*> items;
+        std::uint64_t version = 0;
+    };
+    template <class T>
+    const LiveList& live() const {
+        return liveList(std::type_index(typeid(T)));
+    }
+    template <class T>
+    void track(T& component, bool isLive) {
+        setTracked(std::type_index(typeid(T)), component, isLive);
+    }
+
     // Reload requests are carried out by whoever runs the world (the app), after the frame.
     void requestReload() { reloadRequested_ = true; }
     bool reloadRequested() const { return reloadRequested_; }
@@ -156,6 +173,8 @@ private:
     void destroyObject(GameObject& o);
     void tagChanged(GameObject& o, const std::string& oldTag);
     void registerBehaviour(Behaviour& b);
+    const LiveList& liveList(std::type_index type) const;
+    void setTracked(std::type_index type, Component& c, bool isLive);
 
     Engine& engine_;
     std::vector<Slot> slots_;
@@ -175,6 +194,7 @@ private:
     std::vector<ObjectRef> pendingRemoval_;
     std::unordered_map<std::string, std::vector<ObjectRef>> tagIndex_;
 
+    mutable std::unordered_map<std::type_index, LiveList> liveLists_;
     std::unordered_map<std::type_index, WorldSystem*> systems_;
     std::vector<std::unique_ptr<WorldSystem>> systemOrder_;
     float physicsAccumulator_ = 0;
@@ -183,5 +203,9 @@ private:
     // rounding does not make a wait of N frames' worth of time resume a frame late.
     double routineClock_ = 0;
 };
+
+// Defines Class::componentLive to keep the world's live list of that class.
+#define RS_TRACK_LIVE(Class) \
+    void Class::componentLive(bool isLive) { world().track(*this, isLive); }
 
 }  // namespace rs

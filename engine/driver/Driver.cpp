@@ -1,6 +1,7 @@
 // The driver's command set and its script runner.
 #include "engine/driver/Driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -9,8 +10,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/driver/DriverPath.h"
+#include "engine/driver/DriverPlayer.h"
 #include "engine/host/GameHost.h"
 #include "engine/input/Input.h"
+#include "engine/input/PlayerRig.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -84,17 +87,20 @@ bool parseRange(const std::string& s, double& lo, double& hi) {
     return parseNumber(s.substr(0, dots), lo) && parseNumber(s.substr(dots + 2), hi);
 }
 
-// Compares in double; the value is shown in its own type, so a float field reads 0.1, not
-// the double nearest to it.
+// Whole numbers compare exactly; a float may be off by kFloatSlack from a single value or from
+// either end of a range. The value is shown in its own type, so a float field reads 0.1, not the
+// double nearest to it.
+constexpr double kFloatSlack = 1e-4;
+
 template <class T>
-bool numberMatches(T value, const std::string& expected, std::string& why) {
+bool numberMatches(T value, bool integer, const std::string& expected, std::string& why) {
     double lo, hi;
     if (!parseRange(expected, lo, hi)) {
         why = "expected a number or a range A..B, got " + expected;
         return false;
     }
-    const double eps = std::max(1e-6, 2e-7 * std::fabs(value));
-    if (value < lo - eps || value > hi + eps) {
+    const double slack = integer ? 0.0 : kFloatSlack;
+    if (static_cast<double>(value) < lo - slack || static_cast<double>(value) > hi + slack) {
         why = "value is " + fmtNumber(value) + ", expected " + expected;
         return false;
     }
@@ -139,7 +145,21 @@ bool readText(const PathTarget& t, std::string& text, Color* color = nullptr) {
 Vec3 centreOf(const GameObject& o) {
     if (auto* box = o.get<BoxCollider>()) return o.transformPoint(box->center);
     if (auto* sphere = o.get<SphereCollider>()) return o.transformPoint(sphere->center);
+    if (auto* capsule = o.get<CapsuleCollider>()) return o.transformPoint(capsule->center);
     return o.position();
+}
+
+// Where a player looks at an object from eye height `eyeY`: its centre, moved up or down toward
+// his eyes within the middle of its collider (people look at things straight ahead rather than
+// at their middles).
+Vec3 aimPoint(const GameObject& o, float eyeY) {
+    Vec3 c = centreOf(o);
+    float half = 0;
+    if (auto* box = o.get<BoxCollider>()) half = std::fabs(box->size.y * o.lossyScale().y) * 0.5f;
+    else if (auto* sphere = o.get<SphereCollider>()) half = std::fabs(sphere->radius * o.lossyScale().y);
+    else if (auto* capsule = o.get<CapsuleCollider>()) half = std::fabs(capsule->height * o.lossyScale().y) * 0.5f;
+    c.y = std::clamp(eyeY, c.y - 0.85f * half, c.y + 0.85f * half);
+    return c;
 }
 
 // '*' matches any run of bytes, '?' any one byte.
@@ -161,6 +181,18 @@ bool globMatch(const std::string& pattern, const std::string& text) {
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
+}
+
+// How far from an object walk looks for a spot to stand, and how many spots look tries.
+constexpr float kWalkSearchRadius = 4.0f;
+constexpr std::size_t kLookTries = 3;
+// A walk ends within a step or so of its spot, so look picks spots this much inside its reach.
+constexpr float kArrivalSlack = 0.15f;
+
+// A way with nothing in it comes before one through a shut door; then the shorter way.
+bool walksBefore(const StandSpot& x, const StandSpot& y) {
+    if ((x.blocker == nullptr) != (y.blocker == nullptr)) return x.blocker == nullptr;
+    return x.pathLength < y.pathLength;
 }
 
 bool isSameOrRelated(const GameObject* hit, const GameObject* target) {
@@ -210,8 +242,8 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
         auto v = store().peek(a[1]);
         if (!v) return fail(a[1] + " was never written");
         std::string why;
-        if (auto* i = std::get_if<int>(&*v)) return numberMatches(*i, a[2], why) ? ok() : fail(why);
-        if (auto* f = std::get_if<float>(&*v)) return numberMatches(*f, a[2], why) ? ok() : fail(why);
+        if (auto* i = std::get_if<int>(&*v)) return numberMatches(*i, true, a[2], why) ? ok() : fail(why);
+        if (auto* f = std::get_if<float>(&*v)) return numberMatches(*f, false, a[2], why) ? ok() : fail(why);
         const auto& s = std::get<std::string>(*v);
         return s == a[2] ? ok() : fail("value is \"" + s + "\"");
     };
@@ -310,7 +342,7 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
             case PathTarget::Kind::Bool:
                 if (a[2] != "true" && a[2] != "false") return fail("expected true or false");
                 return t.boolValue == (a[2] == "true") ? ok() : fail(std::string("value is ") + (t.boolValue ? "true" : "false"));
-            case PathTarget::Kind::Number: return numberMatches(t.number, a[2], why) ? ok() : fail(why);
+            case PathTarget::Kind::Number: return numberMatches(t.number, t.integer, a[2], why) ? ok() : fail(why);
             case PathTarget::Kind::Text: return t.text == a[2] ? ok() : fail("value is \"" + t.text + "\"");
             case PathTarget::Kind::None: break;
         }
@@ -349,7 +381,7 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
         ensureStarted();
         std::string why;
         double n = static_cast<double>(world().findAllByTag(a[1]).size());
-        return numberMatches(n, a[2], why) ? ok() : fail(why);
+        return numberMatches(n, true, a[2], why) ? ok() : fail(why);
     };
 
     commands_["press"] = [this, resolve](const Args& a) {
@@ -462,107 +494,295 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
     // The window replaces this; headless runs have no picture to write.
     commands_["screenshot"] = [](const Args&) { return fail("screenshots need the window (run without --headless)"); };
 
-    commands_["look"] = [this, resolve](const Args& a) {
-        if (a.size() < 2 || a.size() > 3) return fail("usage: look PATH [DISTANCE]");
-        double distance = 2;
-        if (a.size() == 3 && (!parseNumber(a[2], distance) || distance <= 0)) return fail("bad distance " + a[2]);
-        PathTarget t;
-        Result r;
-        if (!resolve(a[1], t, r)) return r;
-        World& w = host_.world();
-        GameObject* body = w.findByTag("Player");
-        Camera* cam = Camera::main(w);
-        NavWorld* nav = w.system<NavWorld>();
-        PhysicsWorld* physics = w.system<PhysicsWorld>();
-        if (!body || !cam || !nav || !physics) return fail("no player, main camera, navigation or physics");
-        const Vec3 target = centreOf(*t.object);
-        const float eye = cam->object().position().y - body->position().y;
-        Vec3 away = body->position() - target;
-        away.y = 0;
-        float startAngle = away.lengthSquared() > 1e-6f ? std::atan2(away.x, away.z) : 0.0f;
-        int noGround = 0, noRoom = 0, blocked = 0;
-        for (int k = 0; k < 32; ++k) {
-            // Try directions alternating around the player's current side of the target.
-            float step = (k % 2 ? 1.0f : -1.0f) * static_cast<float>((k + 1) / 2) * (kPi / 16.0f);
-            float angle = startAngle + step;
-            Vec3 dir{std::sin(angle), 0, std::cos(angle)};
-            auto ground = nav->nearestPoint(target + dir * static_cast<float>(distance) + Vec3{0, -target.y, 0}, {0.4f, 6.0f, 0.4f});
-            if (!ground) {
-                ++noGround;
-                continue;
-            }
-            // Choose the horizontal offset that puts the eye `distance` from the target.
-            float dy = ground->y + eye - target.y;
-            float h2 = static_cast<float>(distance * distance) - dy * dy;
-            if (h2 < 0.01f) continue;
-            Vec3 stand = target + dir * std::sqrt(h2);
-            auto ground2 = nav->nearestPoint({stand.x, ground->y, stand.z}, {0.3f, 1.0f, 0.3f});
-            if (!ground2) continue;
-            Vec3 eyePos{ground2->x, ground2->y + eye, ground2->z};
-            Vec3 toTarget = target - eyePos;
-            float len = toTarget.length();
-            if (len < 1e-3f) continue;
-            // The body must fit there (not inside a car or a wall).
-            if (physics->overlapsSolid({ground2->x, ground2->y + 1.0f, ground2->z}, 0.3f, 1.7f)) {
-                ++noRoom;
-                continue;
-            }
-            auto hit = physics->raycast(eyePos, toTarget / len, len + 0.05f);
-            if (hit && !isSameOrRelated(hit->object, t.object) && hit->distance < len - 0.3f) {
-                ++blocked;
-                continue;
-            }
-            body->setPosition(*ground2);
-            Vec3 flat{toTarget.x, 0, toTarget.z};
-            if (flat.lengthSquared() > 1e-6f) body->setRotation(Quat::lookRotation(flat));
-            cam->object().setRotation(Quat::lookRotation(toTarget));
-            return ok();
-        }
-        return fail("no place on the ground " + fmtNumber(distance) + " m from " + t.object->path() +
-                    " with a clear view (of 32 directions: " + std::to_string(noGround) + " off the ground, " +
-                    std::to_string(noRoom) + " without room, " + std::to_string(blocked) + " blocked)");
-    };
-
     commands_["walk"] = [this, resolve](const Args& a) {
         if (a.size() != 2) return fail("usage: walk PATH");
         PathTarget t;
         Result r;
         if (!resolve(a[1], t, r)) return r;
         World& w = host_.world();
-        GameObject* body = w.findByTag("Player");
+        std::string why;
+        auto player = findPlayer(w, why);
         NavWorld* nav = w.system<NavWorld>();
-        if (!body || !nav) return fail("no player or navigation");
-        ObjectRef bodyRef(body);
-        auto goal = nav->nearestPoint(t.object->position(), {2, 6, 2});
-        if (!goal) return fail(t.object->path() + " is not near walkable ground");
-        std::vector<Vec3> path = nav->findPath(body->position(), *goal);
-        if (path.empty()) return fail("no way to " + t.object->path());
-        constexpr float kWalkSpeed = 4.0f;  // metres per second, the joystick's full speed
-        std::size_t next = 0;
-        const int maxFrames = static_cast<int>(120.0f / frameSeconds_);
-        for (int f = 0; f < maxFrames && next < path.size(); ++f) {
-            GameObject* b = bodyRef.get();
-            if (!b) return fail("the player was removed while walking");
-            float budget = kWalkSpeed * frameSeconds_ * std::max(0.0f, host_.engine().time.timeScale);
-            Vec3 pos = b->position();
-            while (budget > 0 && next < path.size()) {
-                Vec3 to = path[next] - pos;
-                float d = to.length();
-                if (d <= budget) {
-                    pos = path[next++];
-                    budget -= d;
-                } else {
-                    pos += to * (budget / d);
-                    budget = 0;
-                }
+        PhysicsWorld* physics = w.system<PhysicsWorld>();
+        if (!player) return fail(why);
+        if (!nav || !physics) return fail("no navigation or physics");
+        // The nearest ring around the object with room for the body and a clear way to it; on it,
+        // the spot the shortest walk away. Without a clear way anywhere, the nearest spot with room:
+        // the walk then stops at what is in the way and says so.
+        std::optional<StandSpot> nearest;
+        for (const auto& ring : groundRings(*nav, centreOf(*t.object), kWalkSearchRadius)) {
+            std::optional<StandSpot> best;
+            for (const Vec3& feet : ring) {
+                if (player->blockerAt(*physics, feet)) continue;
+                StandSpot spot;
+                spot.feet = feet;
+                if (routeTo(*nav, *physics, *player, spot) && (!best || walksBefore(spot, *best))) best = std::move(spot);
             }
-            Vec3 flat{pos.x - b->position().x, 0, pos.z - b->position().z};
-            if (flat.lengthSquared() > 1e-8f) b->setRotation(Quat::lookRotation(flat));
-            b->setPosition(pos);
-            stepFrame();
+            if (best && !best->blocker) return walkAlong(best->path);
+            if (best && !nearest) nearest = std::move(best);
         }
-        return next >= path.size() ? ok() : fail("did not arrive in time");
+        if (nearest) return walkAlong(nearest->path);
+        return fail("no spot within " + fmtNumber(kWalkSearchRadius) + " m of " + t.object->path() +
+                    " where the player fits and that he can walk to");
     };
+
+    commands_["turn"] = [resolve, this](const Args& a) {
+        if (a.size() != 2) return fail("usage: turn PATH");
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        std::string why;
+        auto player = findPlayer(host_.world(), why);
+        if (!player) return fail(why);
+        player->aimAt(aimPoint(*t.object, player->camera->object().position().y));
+        return ok();
+    };
+
+    commands_["look"] = [this, resolve](const Args& a) {
+        if (a.size() < 2 || a.size() > 3) return fail("usage: look PATH [DISTANCE]");
+        double reachArg = 2;
+        if (a.size() == 3 && (!parseNumber(a[2], reachArg) || reachArg <= 0)) return fail("bad distance " + a[2]);
+        PathTarget t;
+        Result r;
+        if (!resolve(a[1], t, r)) return r;
+        World& w = host_.world();
+        std::string why;
+        auto player = findPlayer(w, why);
+        NavWorld* nav = w.system<NavWorld>();
+        PhysicsWorld* physics = w.system<PhysicsWorld>();
+        if (!player) return fail(why);
+        if (!nav || !physics) return fail("no navigation or physics");
+        ObjectRef targetRef(t.object);
+        const float reach = static_cast<float>(reachArg);
+        const float eye = player->eyeHeight();
+
+        // What the eye sees first on the way to the target: nullptr for the target itself.
+        auto hiddenBy = [&](Vec3 eyePos, Vec3 target) -> const GameObject* {
+            const Vec3 to = target - eyePos;
+            const float len = to.length();
+            if (len < 1e-3f) return nullptr;
+            auto hit = physics->raycast(eyePos, to / len, len + 0.05f);
+            if (!hit || isSameOrRelated(hit->object, targetRef.get())) return nullptr;
+            return hit->object;
+        };
+        auto seesFrom = [&](Vec3 feet) {
+            const Vec3 eyePos = feet + Vec3{0, eye, 0};
+            const Vec3 target = aimPoint(*targetRef.get(), eyePos.y);
+            return distance(eyePos, target) <= reach && !hiddenBy(eyePos, target);
+        };
+
+        // Already within reach with a clear view: only turn.
+        if (seesFrom(player->body->position())) {
+            player->aimAt(aimPoint(*t.object, player->camera->object().position().y));
+            return ok();
+        }
+
+        // Every spot within reach where the body fits and the eye sees the target, nearest walk first.
+        const Vec3 centre = centreOf(*t.object);
+        std::vector<StandSpot> spots;
+        std::map<std::string, int> hiders, crowders;
+        int tooFar = 0;
+        for (const auto& ring : groundRings(*nav, centre, reach)) {
+            for (const Vec3& feet : ring) {
+                const Vec3 eyePos = feet + Vec3{0, eye, 0};
+                const Vec3 target = aimPoint(*t.object, eyePos.y);
+                if (distance(eyePos, target) > reach - kArrivalSlack) {
+                    ++tooFar;
+                    continue;
+                }
+                if (Collider* c = player->blockerAt(*physics, feet)) {
+                    ++crowders[describe(c)];
+                    continue;
+                }
+                if (const GameObject* h = hiddenBy(eyePos, target)) {
+                    ++hiders[h->path()];
+                    continue;
+                }
+                StandSpot spot;
+                spot.feet = feet;
+                if (routeTo(*nav, *physics, *player, spot)) spots.push_back(std::move(spot));
+            }
+        }
+        std::stable_sort(spots.begin(), spots.end(), walksBefore);
+
+        // Walk to the nearest; where he ends up may differ a little, so the view is checked again
+        // there, and a spot he cannot reach gives way to the next.
+        Result last = fail("");
+        std::string firstFailure;
+        for (std::size_t i = 0; i < spots.size() && i < kLookTries; ++i) {
+            last = walkAlong(spots[i].path);
+            if (!targetRef) return fail(a[1] + " was removed while the player walked to it");
+            auto again = findPlayer(host_.world(), why);
+            if (!again) return fail(why);
+            player = again;
+            if (last.ok && seesFrom(player->body->position())) {
+                player->aimAt(aimPoint(*targetRef.get(), player->camera->object().position().y));
+                return ok();
+            }
+            if (last.ok) {
+                const Vec3 eyePos = player->camera->object().position();
+                const GameObject* h = hiddenBy(eyePos, aimPoint(*targetRef.get(), eyePos.y));
+                last = fail("from where the player stopped, " + (h ? "the view is hidden by " + h->path() : std::string("it is out of reach")));
+            }
+            if (firstFailure.empty()) firstFailure = last.message;
+        }
+        if (!spots.empty()) return fail("could not reach a spot that sees " + a[1] + ": " + firstFailure);
+        auto most = [](const std::map<std::string, int>& m) {
+            std::string name = "nothing";
+            int n = 0;
+            for (const auto& [k, v] : m)
+                if (v > n) name = k, n = v;
+            return name + " (" + std::to_string(n) + " spots)";
+        };
+        return fail("no spot within " + fmtNumber(reachArg) + " m of " + t.object->path() +
+                    " that the player can walk to and see it from: hidden by " + most(hiders) +
+                    ", no room beside " + most(crowders));
+    };
+}
+
+// The ground outline of a collider grown by `margin` on every side: the corners of its box (of a
+// square round a sphere or capsule), in turn round it, at height `y`, with the test whether a point
+// lies inside.
+struct Outline {
+    Vec3 centre, ax, az;
+    float hx = 0, hz = 0;
+    std::vector<Vec3> corners;
+    bool contains(Vec3 p) const {
+        const Vec3 d = p - centre;
+        return std::fabs(dot(d, ax)) < hx && std::fabs(dot(d, az)) < hz;
+    }
+};
+
+static Outline outlineOf(const Collider& c, float margin, float y) {
+    const GameObject& o = c.object();
+    const Vec3 s = o.lossyScale();
+    Outline out;
+    out.centre = c.worldCenter();
+    out.centre.y = y;
+    out.ax = {1, 0, 0};
+    out.az = {0, 0, 1};
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+        out.ax = o.rotation().rotate({1, 0, 0});
+        out.az = o.rotation().rotate({0, 0, 1});
+        out.ax.y = out.az.y = 0;
+        out.ax = out.ax.normalized();
+        out.az = out.az.normalized();
+        out.hx = std::fabs(box->size.x * s.x) * 0.5f;
+        out.hz = std::fabs(box->size.z * s.z) * 0.5f;
+    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+        out.hx = out.hz = std::fabs(sphere->radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+        out.hx = out.hz = std::fabs(capsule->radius) * std::max(std::fabs(s.x), std::fabs(s.z));
+    }
+    out.hx += margin;
+    out.hz += margin;
+    for (auto [x, z] : {std::pair{1.f, 1.f}, {-1.f, 1.f}, {-1.f, -1.f}, {1.f, -1.f}})
+        out.corners.push_back(out.centre + out.ax * (x * out.hx) + out.az * (z * out.hz));
+    return out;
+}
+
+// Replaces the part of `way` from `next` that runs through `around` by the shorter way round its
+// outline, from `feet`. False when the way ends inside the outline (the spot is taken).
+static bool detourAround(std::vector<Vec3>& way, std::size_t next, Vec3 feet, const Outline& around) {
+    std::size_t beyond = next;
+    while (beyond < way.size() && around.contains(way[beyond])) ++beyond;
+    if (beyond >= way.size()) return false;
+    const Vec3 goal = way[beyond];
+    const auto& c = around.corners;
+    auto nearest = [&](Vec3 p) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < c.size(); ++i)
+            if (distance(c[i], p) < distance(c[best], p)) best = i;
+        return best;
+    };
+    const std::size_t from = nearest(feet), to = nearest(goal);
+    std::vector<Vec3> bestRound;
+    float bestLength = 0;
+    for (int turn : {1, 3}) {  // one way round, and the other
+        std::vector<Vec3> round{c[from]};
+        for (std::size_t i = from; i != to;) {
+            i = (i + static_cast<std::size_t>(turn)) % c.size();
+            round.push_back(c[i]);
+        }
+        float length = distance(feet, round.front()) + distance(round.back(), goal);
+        for (std::size_t i = 1; i < round.size(); ++i) length += distance(round[i - 1], round[i]);
+        if (bestRound.empty() || length < bestLength) {
+            bestRound = std::move(round);
+            bestLength = length;
+        }
+    }
+    std::vector<Vec3> rebuilt(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(next));
+    rebuilt.insert(rebuilt.end(), bestRound.begin(), bestRound.end());
+    rebuilt.insert(rebuilt.end(), way.begin() + static_cast<std::ptrdiff_t>(beyond), way.end());
+    way = std::move(rebuilt);
+    return true;
+}
+
+Driver::Result Driver::walkAlong(const std::vector<Vec3>& path) {
+    std::string why;
+    auto player = findPlayer(host_.world(), why);
+    if (!player) return fail(why);
+    ObjectRef bodyRef(player->body);
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += distance(path[i - 1], path[i]);
+    if (!player->rig->isLive()) return fail("the player cannot walk: his rig is switched off");
+    if (!player->rig->keyboard) return fail("the player's rig takes no keys to walk with");
+    const float speed = player->rig->moveSpeed;
+    if (!(speed > 0)) return fail("the player's rig does not walk (moveSpeed " + fmtNumber(speed) + ")");
+    // Time for the whole way at the rig's speed, and more for going round what stands in it.
+    const float allowed = length / speed * 2.0f + 6.0f;
+    const int maxFrames = static_cast<int>(std::ceil(allowed / frameSeconds_));
+
+    // Progress is measured over a window: this little in this long means he is held up. Then he
+    // goes round what holds him, as a player does, a few times at most before giving up.
+    constexpr float kStuckSeconds = 0.5f, kStuckMetres = 0.05f;
+    constexpr int kMaxDetours = 6;
+    const int window = std::max(1, static_cast<int>(std::lround(kStuckSeconds / frameSeconds_)));
+    std::vector<Vec3> way = path, trail;
+    std::size_t next = 1;
+    int detours = 0;
+
+    auto release = [this] {
+        if (Input* in = host_.world().system<Input>()) in->injectKey(Key::W, false);
+    };
+    for (int f = 0; f < maxFrames; ++f) {
+        GameObject* body = bodyRef.get();
+        if (!body) return fail("the player was removed while walking");
+        const Vec3 feet = body->position();
+        // A corner counts as passed within one frame's step of it.
+        const float stepLength = speed * frameSeconds_ * std::max(host_.engine().time.timeScale, 1e-3f);
+        auto flatTo = [&](Vec3 p) { return Vec3{p.x - feet.x, 0, p.z - feet.z}; };
+        while (next < way.size() && flatTo(way[next]).length() <= std::max(stepLength, 0.02f)) ++next;
+        if (next >= way.size()) {
+            release();
+            return ok();
+        }
+        const Vec3 dir = flatTo(way[next]);
+        trail.push_back(feet);
+        if (static_cast<int>(trail.size()) > window) {
+            const Vec3 before = trail[trail.size() - 1 - static_cast<std::size_t>(window)];
+            if (Vec3{feet.x - before.x, 0, feet.z - before.z}.length() < kStuckMetres) {
+                Collider* blocker = nullptr;
+                if (PhysicsWorld* physics = host_.world().system<PhysicsWorld>())
+                    physics->moveCapsule(*player->capsule, dir.normalized() * 0.5f, &blocker);
+                const float margin = player->radius() + 0.15f;
+                if (!blocker || detours >= kMaxDetours || !detourAround(way, next, feet, outlineOf(*blocker, margin, feet.y))) {
+                    release();
+                    return fail("stopped by " + describe(blocker) + ", " +
+                                fmtNumber(std::round(flatTo(way.back()).length() * 10) / 10) + " m short");
+                }
+                ++detours;
+                trail.clear();
+                continue;
+            }
+        }
+        body->setRotation(Quat::lookRotation(dir));
+        if (Input* in = host_.world().system<Input>()) in->injectKey(Key::W, true);
+        stepFrame();
+        if (&host_.world() != &player->body->world()) return fail("the scene was reloaded while walking");
+    }
+    release();
+    return fail("did not arrive in " + fmtNumber(allowed) + " s");
 }
 
 void Driver::addCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }

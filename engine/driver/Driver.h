@@ -4,7 +4,8 @@
 //
 // Paths name objects in the game's own vocabulary (see DriverPath.h). Commands:
 //   key-set NAME int|float|text VALUE   before the first frame this acts as a saved game
-//   key-expect NAME VALUE               numbers may be an inclusive range A..B
+//   key-expect NAME VALUE               numbers may be an inclusive range A..B; whole numbers
+//                                      compare exactly, floats within 1e-4
 //   wait SECONDS                        runs frames of the fixed frame time; SECONDS is finite,
 //                                      not negative, and the whole run lasts at most 100000 s
 //   wait-until SECONDS COMMAND          repeats an expectation each frame until it holds
@@ -14,11 +15,22 @@
 //   color-expect PATH R,G,B,A           its colour (within 0.001)
 //   active-expect PATH true|false       the object is active in the hierarchy (a component: live)
 //   field-expect PATH VALUE             PATH ends in a .field holding a bool, number or text
+//                                      (numbers as key-expect compares them)
 //   log-expect "SUBSTRING"              a log line written so far contains it
 //   call PATH Class.Operation [ARG]     a scene-bound operation, as a button would call it
 //   count-expect TAG N                  active objects carrying TAG (N may be a range)
-//   look PATH [DISTANCE]                stand the player DISTANCE (2) from the object and aim at it
-//   walk PATH                           walk the player there on the ground
+//   walk PATH                           walks the player's body to the nearest spot next to the
+//                                      object where he fits and that he can get to: along the
+//                                      navigation path, holding the forward key so his rig moves
+//                                      him at its speed and with its collisions, going round what
+//                                      stands in the way; never moves him otherwise. Fails naming
+//                                      what stopped him (a shut door, a locked gate, a wall)
+//   look PATH [DISTANCE]                aims the camera at the object (at eye height where it is
+//                                      tall enough); first, unless he already sees it from within
+//                                      DISTANCE (2 m), walks him as walk does to the nearest spot no
+//                                      farther than that where his capsule fits and the view is
+//                                      clear. Fails naming what hides it or what stopped him
+//   turn PATH                           turns the body and camera toward the object, in place
 //   type PATH "TEXT"                   types into the input field at or below PATH, one character
 //                                      at a time, each firing its change event
 //   drag X,Y|PATH DX,DY SECONDS         one finger down at a screen point (or PATH's), moved by
@@ -32,6 +44,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace rs {
 
@@ -68,6 +82,9 @@ public:
 
 private:
     Result execute(const Args& args);
+    // Walks the player's body along the corners of `path` through his rig, frame by frame;
+    // fails naming what stopped him short of the end.
+    Result walkAlong(const std::vector<Vec3>& path);
     void ensureStarted();
     void stepFrame();
 

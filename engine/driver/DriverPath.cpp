@@ -31,6 +31,21 @@ Component* componentOfClass(const GameObject& o, const TypeInfo& type) {
     return nullptr;
 }
 
+// A button bound to a component that runs several operations in turn (a text list field named
+// "operations") is bound to each of them.
+bool listsOperation(const Button& b, const std::string& wanted) {
+    GameObject* target = b.target.get();
+    std::size_t dot = b.operation.find('.');
+    if (!target || dot == std::string::npos) return false;
+    Component* bound = target->getByTypeName(b.operation.substr(0, dot));
+    const TypeInfo* type = bound ? TypeRegistry::instance().typeOf(*bound) : nullptr;
+    const FieldInfo* f = type ? type->field("operations") : nullptr;
+    if (!f || f->kind != FieldKind::TextArray) return false;
+    for (const std::string& op : *static_cast<const std::vector<std::string>*>(f->ptr(*bound)))
+        if (op == wanted) return true;
+    return false;
+}
+
 GameObject* findByNames(const World& world, const std::vector<std::string>& parts) {
     std::function<GameObject*(GameObject&, std::size_t)> walk = [&](GameObject& o, std::size_t depth) -> GameObject* {
         if (parts[depth] != "*" && parts[depth] != o.name()) return nullptr;
@@ -99,7 +114,7 @@ std::optional<PathTarget> resolvePath(const World& world, const std::string& pat
         world.forEachObject([&](GameObject& o) {
             if (t.component || insideTemplate(o)) return;
             for (Button* b : o.getAll<Button>())
-                if (b->operation == wanted && isShown(*b)) {
+                if (isShown(*b) && (b->operation == wanted || listsOperation(*b, wanted))) {
                     t.component = b;
                     t.object = &o;
                     return;
@@ -158,10 +173,12 @@ std::optional<PathTarget> resolvePath(const World& world, const std::string& pat
                 case FieldKind::Int:
                     t.kind = PathTarget::Kind::Number;
                     t.number = *static_cast<int*>(p);
+                    t.integer = true;
                     break;
                 case FieldKind::Float:
                     t.kind = PathTarget::Kind::Number;
                     t.number = *static_cast<float*>(p);
+                    t.integer = false;
                     break;
                 case FieldKind::Text:
                     t.kind = PathTarget::Kind::Text;

@@ -2,7 +2,8 @@
 //   Start:  names from the scene root, "/"-separated, "*" matching one name (first in scene order)
 //           @Class     the first object with a component of that class (preferring active ones;
 //                      templates waiting to be copied never match); @Class#2 the second
-//           =Class.Op  the first shown button bound to that operation
+//           =Class.Op  the first shown button bound to that operation, or to a component that
+//                      runs it among several (its text list field "operations")
 //   Then:   .field     follow a field of the component in hand (a link goes on from its target)
 //           [i]        pick from an array field
 //           >Class     the first object at or below the current one carrying that class
@@ -24,6 +25,7 @@ struct PathTarget {
     enum class Kind { None, Bool, Number, Text } kind = Kind::None;
     bool boolValue = false;
     double number = 0;
+    bool integer = false;  // the number came from an integer field
     std::string text;
 };
 

@@ -39,4 +39,9 @@ void NavAgent::setStopped(bool stopped) {
 
 bool NavAgent::warp(Vec3 p) { return nav_ ? nav_->warp(*this, p) : false; }
 
+float NavAgent::remainingDistance() const {
+    if (remainingStale_ && nav_) nav_->settle(*this);
+    return remaining_;
+}
+
 }  // namespace rs

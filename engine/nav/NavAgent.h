@@ -56,7 +56,7 @@ public:
     // Metres along the path from the agent to its destination's point on the mesh. 0 once it
     // stands on its destination; while a path is pending it keeps its last value; +infinity
     // before the first path and when the destination cannot be reached.
-    float remainingDistance() const { return remaining_; }
+    float remainingDistance() const;
     // A stopped agent stands still (velocity zero) and keeps its destination; clearing the flag
     // drives on. The flag belongs to the component and survives switching it off and on.
     bool isStopped() const { return stopped_; }
@@ -102,7 +102,8 @@ private:
     bool stopped_ = false;
     bool hasPath_ = false;
     PathStatus status_ = PathStatus::Complete;
-    float remaining_ = std::numeric_limits<float>::infinity();
+    mutable float remaining_ = std::numeric_limits<float>::infinity();
+    mutable bool remainingStale_ = false;  // the last step did not measure it: measure when asked
     Vec3 velocity_{};
 };
 

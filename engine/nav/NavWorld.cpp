@@ -37,6 +37,7 @@ constexpr int kQueryNodes = 8192;            // enough to search across a few hu
 constexpr int kInitialCrowdSize = 64;        // doubled whenever it fills up
 constexpr float kMaxCrowdRadius = 3.0f;      // sizes the crowd's neighbour grid; larger agents still work
 constexpr float kArriveDistance = 0.05f;
+constexpr float kLengthSlack = 0.01f;  // metres a straight path may fall short of the straight line (rounding)
 constexpr float kTurnMinSpeed = 0.05f;       // slower than this an agent keeps its heading
 constexpr int kMaxGridCells = 4096;          // per side of the voxel grid
 const Vec3 kSnapExtents{2, 4, 2};
@@ -297,6 +298,7 @@ struct NavWorld::Impl {
 
     // Moves every driven agent into a crowd twice the size, keeping its move request.
     bool growCrowd() {
+        settleAll();
         auto bigger = makeCrowd(crowdCapacity * 2);
         if (!bigger) return false;
         for (NavAgent* a : agents) {
@@ -328,7 +330,25 @@ struct NavWorld::Impl {
         return idx >= 0;
     }
 
+    // Measures the remaining distance of a driven agent from its corridor as the crowd left it.
+    // Called when it is asked for, and before anything changes the corridor.
+    void settle(NavAgent& a) {
+        if (!a.remainingStale_) return;
+        a.remainingStale_ = false;
+        if (!crowd || a.crowdIndex_ < 0) return;
+        const dtCrowdAgent* ag = crowd->getAgent(a.crowdIndex_);
+        const bool reachesGoal = ag->corridor.getLastPoly() == static_cast<dtPolyRef>(a.destinationPoly_);
+        float left = straightLength(a.navPosition_, fromDt(ag->corridor.getTarget()), ag->corridor.getPath(),
+                                    ag->corridor.getPathCount());
+        if (!reachesGoal) left += distance(fromDt(ag->corridor.getTarget()), a.destination_);
+        a.remaining_ = left;
+    }
+    void settleAll() {
+        for (NavAgent* a : agents) settle(*a);
+    }
+
     void leaveCrowd(NavAgent& a) {
+        settle(a);
         if (a.crowdIndex_ >= 0 && crowd) crowd->removeAgent(a.crowdIndex_);
         a.crowdIndex_ = -1;
     }
@@ -356,6 +376,7 @@ struct NavWorld::Impl {
         a.hasPath_ = false;
         a.status_ = NavAgent::PathStatus::Complete;
         a.remaining_ = kInfinity;
+        a.remainingStale_ = false;
         hold(a);
     }
 
@@ -365,6 +386,7 @@ struct NavWorld::Impl {
         a.pending_ = false;
         a.arrived_ = false;
         a.remaining_ = kInfinity;
+        a.remainingStale_ = false;
         hold(a);
     }
 
@@ -434,6 +456,7 @@ struct NavWorld::Impl {
         if (a.stopped_) {
             a.pending_ = false;
             a.remaining_ = straightLength(a.navPosition_, a.destination_, polys.data(), count);
+            a.remainingStale_ = false;
             hold(a);
             return;
         }
@@ -443,6 +466,7 @@ struct NavWorld::Impl {
         }
         float d[3];
         toDt(a.destination_, d);
+        settle(a);
         crowd->requestMoveTarget(a.crowdIndex_, goal, d);
     }
 
@@ -452,6 +476,7 @@ struct NavWorld::Impl {
             a.navPosition_ = a.destination_;
             a.navPoly_ = a.destinationPoly_;
             a.remaining_ = 0;
+            a.remainingStale_ = false;
         }
         hold(a);
     }
@@ -469,12 +494,17 @@ struct NavWorld::Impl {
         switch (ag->targetState) {
             case DT_CROWDAGENT_TARGET_VALID: {
                 a.pending_ = false;
+                // The path's length is measured only when it may have arrived (the straight line
+                // to the goal is no longer than the path) or when someone asks for it.
                 const bool reachesGoal = ag->corridor.getLastPoly() == static_cast<dtPolyRef>(a.destinationPoly_);
-                float left = straightLength(a.navPosition_, fromDt(ag->corridor.getTarget()), ag->corridor.getPath(),
-                                            ag->corridor.getPathCount());
-                if (!reachesGoal) left += distance(fromDt(ag->corridor.getTarget()), a.destination_);
-                a.remaining_ = left;
-                if (reachesGoal && left <= std::max(a.stoppingDistance, kArriveDistance)) arrive(a);
+                const float arriveWithin = std::max(a.stoppingDistance, kArriveDistance);
+                if (reachesGoal && distance(a.navPosition_, fromDt(ag->corridor.getTarget())) <= arriveWithin + kLengthSlack) {
+                    a.remainingStale_ = true;
+                    settle(a);
+                    if (a.remaining_ <= arriveWithin) arrive(a);
+                } else {
+                    a.remainingStale_ = true;
+                }
                 break;
             }
             case DT_CROWDAGENT_TARGET_FAILED:
@@ -489,6 +519,7 @@ struct NavWorld::Impl {
     }
 
     void dropMesh() {
+        settleAll();
         for (NavAgent* a : agents) {
             a->crowdIndex_ = -1;
             a->onMesh_ = false;
@@ -501,9 +532,51 @@ struct NavWorld::Impl {
     }
 
     bool build(World& world);
+    // Takes the mesh data (dtAlloc'ed; the mesh frees it) and makes the query and the crowd.
+    bool load(unsigned char* data, int dataSize, int polys);
+    bool reused = false;  // the last build took the previous bake's mesh
 };
 
 // ---- baking ------------------------------------------------------------------------------------
+
+namespace {
+
+// Everything a bake reads, flattened: the same key gives the same mesh.
+std::vector<float> bakeKey(const Geometry& ground, const Geometry& solid, const std::vector<SolidBox>& solids,
+                           float groundTop, const NavSettings& s) {
+    std::vector<float> key;
+    key.reserve(ground.verts.size() + ground.tris.size() + solid.verts.size() + solid.tris.size() + solids.size() * 29 + 16);
+    auto add = [&](const auto& values) {
+        key.push_back(static_cast<float>(values.size()));
+        for (auto v : values) key.push_back(static_cast<float>(v));
+    };
+    add(ground.verts);
+    add(ground.tris);
+    add(solid.verts);
+    add(solid.tris);
+    for (const SolidBox& b : solids) {
+        key.insert(key.end(), b.toLocal.m, b.toLocal.m + 16);
+        key.insert(key.end(), {b.half.x, b.half.y, b.half.z, b.raiseTop});
+        key.insert(key.end(), b.min, b.min + 3);
+        key.insert(key.end(), b.max, b.max + 3);
+    }
+    key.insert(key.end(), {groundTop, s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentClimb, s.maxSlope});
+    return key;
+}
+
+// The last mesh baked in this process. A scene reload (a language change, a night's sleep)
+// loads the same boxes again, and the bake is most of a reload's time.
+struct LastBake {
+    std::vector<float> key;
+    std::vector<unsigned char> data;
+    int polygonCount = 0;
+};
+LastBake& lastBake() {
+    static LastBake bake;
+    return bake;
+}
+
+}  // namespace
 
 bool NavWorld::Impl::build(World& world) {
     Geometry ground, solid;
@@ -526,6 +599,17 @@ bool NavWorld::Impl::build(World& world) {
         if (auto b = solidBox(ob->object(), ob->size, settings.agentHeight)) solids.push_back(*b);
     }
     if (ground.tris.empty()) return false;
+
+    std::vector<float> key = bakeKey(ground, solid, solids, groundTop, settings);
+    LastBake& last = lastBake();
+    if (key == last.key && !last.data.empty()) {
+        auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(last.data.size()), DT_ALLOC_PERM));
+        if (!copy) return false;
+        std::memcpy(copy, last.data.data(), last.data.size());
+        reused = true;
+        return load(copy, static_cast<int>(last.data.size()), last.polygonCount);
+    }
+    reused = false;
 
     const float cs = std::max(0.01f, settings.cellSize);
     const float ch = std::max(0.01f, settings.cellHeight);
@@ -640,6 +724,13 @@ bool NavWorld::Impl::build(World& world) {
         log::error("Navigation bake: could not build the navigation mesh data");
         return false;
     }
+    last.key.swap(key);
+    last.data.assign(data, data + dataSize);
+    last.polygonCount = pmesh->npolys;
+    return load(data, dataSize, pmesh->npolys);
+}
+
+bool NavWorld::Impl::load(unsigned char* data, int dataSize, int polys) {
     mesh.reset(dtAllocNavMesh());
     if (!mesh || dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
         dtFree(data);
@@ -658,7 +749,7 @@ bool NavWorld::Impl::build(World& world) {
         dropMesh();
         return false;
     }
-    polygonCount = pmesh->npolys;
+    polygonCount = polys;
     return true;
 }
 
@@ -668,6 +759,7 @@ NavWorld::NavWorld(World& world, NavSettings settings)
     : world_(world), settings_(settings), impl_(std::make_unique<Impl>(settings_)) {}
 
 NavWorld::~NavWorld() {
+    impl_->settleAll();
     for (NavAgent* a : impl_->agents) {
         a->nav_ = nullptr;
         a->crowdIndex_ = -1;
@@ -693,8 +785,9 @@ bool NavWorld::bake() {
         log::warn("Navigation: nothing walkable in the scene; agents stay put");
     } else {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        char line[96];
-        std::snprintf(line, sizeof line, "Navigation mesh baked: %d polygons in %.1f ms", m.polygonCount, ms);
+        char line[160];
+        std::snprintf(line, sizeof line, "Navigation mesh baked: %d polygons in %.1f ms%s", m.polygonCount, ms,
+                      m.reused ? " (the same boxes as the last bake: its mesh kept)" : "");
         log::info(line);
     }
     for (NavAgent* a : m.agents) {
@@ -757,6 +850,8 @@ std::vector<Vec3> NavWorld::findPath(Vec3 from, Vec3 to) const {
 
 // ---- agents ------------------------------------------------------------------------------------
 
+void NavWorld::settle(const NavAgent& a) const { impl_->settle(const_cast<NavAgent&>(a)); }
+
 void NavWorld::join(NavAgent& a) {
     Impl& m = *impl_;
     if (a.nav_ == this) return;
@@ -815,6 +910,7 @@ void NavWorld::setStopped(NavAgent& a, bool stopped) {
     }
     float d[3];
     toDt(a.destination_, d);
+    m.settle(a);
     m.crowd->requestMoveTarget(a.crowdIndex_, static_cast<dtPolyRef>(a.destinationPoly_), d);
 }
 

@@ -72,6 +72,7 @@ private:
     bool setDestination(NavAgent& agent, Vec3 target);
     void setStopped(NavAgent& agent, bool stopped);
     bool warp(NavAgent& agent, Vec3 p);
+    void settle(const NavAgent& agent) const;  // measures a remaining distance left for later
 
     World& world_;
     NavSettings settings_;

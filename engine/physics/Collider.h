@@ -25,7 +25,11 @@ public:
     enum class Shape { Box, Sphere, Capsule };
 
     bool isTrigger = false;  // a zone: reports enter/stay/leave, blocks nothing
-    Vec3 center{};           // metres, in the object's local space
+    // Rays pass through it (PhysicsWorld::raycast never reports it); it still collides or reports
+    // its zone as usual. For zones drawn around something the player looks at, so the zone never
+    // stands between the eye and the target.
+    bool ignoreRaycast = false;
+    Vec3 center{};  // metres, in the object's local space
 
     Collider();
     ~Collider() override;

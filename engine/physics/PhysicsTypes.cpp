@@ -14,7 +14,10 @@ void registerPhysicsTypes() {
     registered = true;
 
     TypeRegistry& r = TypeRegistry::instance();
-    r.add<Collider>().field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+    r.add<Collider>()
+        .field("isTrigger", &Collider::isTrigger)
+        .field("ignoreRaycast", &Collider::ignoreRaycast)
+        .field("center", &Collider::center);
     r.add<BoxCollider>().inherits("Collider").field("size", &BoxCollider::size);
     r.add<SphereCollider>().inherits("Collider").field("radius", &SphereCollider::radius);
     r.add<CapsuleCollider>()

@@ -56,6 +56,13 @@ struct ColliderEntry {
     BodyEntry* drivenBy = nullptr;     // the free body whose shape this collider is
     GameObject* bodyObject = nullptr;  // object of the nearest rigid body on this object or above
     GameObject* parentSeen = nullptr;  // parent when bodyObject was found
+    // What the last placement read, so a still collider costs no transform work.
+    std::uint64_t poseStamp = 0;  // the object's poseStamp()
+    Vec3 scaleSeen{1, 1, 1};      // its lossy scale
+    Vec3 centerSeen{};            // the collider's centre field
+    // The trigger round in which it last moved or changed shape, kind or hierarchy: a trigger
+    // pair is tested again only when one side did; otherwise last round's answer stands.
+    std::uint64_t changedRound = 0;
 
     btCollisionObject* bulletObject() const;
 };
@@ -179,15 +186,27 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The first solid collider a probe overlaps, leaving out one object's hierarchy if asked.
 struct SolidOverlapCallback : PenetrationCallback {
+    const GameObject* except = nullptr;
+    Collider* first = nullptr;
+
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         ColliderEntry* e = entryOf(o);
-        return !hit && e && !e->trigger;
+        return !hit && e && !e->trigger && !(except && related(*except, nullptr, *e));
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (hit || cp.getDistance() >= 0) return 0;
+        hit = true;
+        for (const btCollisionObjectWrapper* w : {a, b})
+            if (ColliderEntry* e = entryOf(w->getCollisionObject())) first = e->collider;
+        return 0;
     }
 };
 
-// A capsule sweep that ignores zones and the capsule's own hierarchy.
+// A capsule sweep that ignores zones and the capsule's own hierarchy (if it has one).
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     const GameObject* self;
     const GameObject* selfBody;
@@ -198,7 +217,15 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         ColliderEntry* e = entryOf(o);
-        return e && !e->trigger && !related(*self, selfBody, *e);
+        return e && !e->trigger && !(self && related(*self, selfBody, *e));
+    }
+    // A contact whose normal does not face the move is one the capsule is leaving (something that
+    // appeared on top of it): it never holds the capsule in place.
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 };
 
@@ -307,7 +334,7 @@ struct RayCollector : btBroadphaseRayCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const ColliderEntry* e = entryOf(o);
-        if (!e) return true;
+        if (!e || e->collider->ignoreRaycast) return true;
         const btTransform& tr = o->getWorldTransform();
         const btMatrix3x3& basis = tr.getBasis();
         btVector3 lo = (from - tr.getOrigin()) * basis;  // row vector times basis: the inverse rotation
@@ -361,6 +388,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyEntry>> bodies;         // in registration order
     bool bindingsDirty = false;
 
+    std::uint64_t round = 1;           // trigger rounds: one per step, counted after its pairs are found
     std::vector<TriggerPair> pairs;    // overlapping after the last step, sorted
     std::vector<TriggerPair> current;  // scratch for the step being found
     std::vector<TriggerEvent> events;  // scratch for the step being delivered
@@ -421,7 +449,9 @@ struct PhysicsWorld::Impl {
     }
 
     // Places a collider that no free body carries from its object, and follows field changes.
+    // Reads the object's transform only when its pose stamp says it may have changed.
     void sync(ColliderEntry& e) {
+        bool changed = false;
         if (e.collider->isTrigger != e.trigger) {
             e.trigger = e.collider->isTrigger;
             applyFlags(e);
@@ -430,13 +460,27 @@ struct PhysicsWorld::Impl {
                 removeFromWorld(o);
                 addToWorld(o);
             }
+            changed = true;
         }
         GameObject& obj = e.collider->object();
-        if (obj.parent() != e.parentSeen) refreshBodyObject(e);
-        Vec3 scale = obj.lossyScale();
-        bool reshaped = updateShape(e, scale);
-        if (e.drivenBy) return;
-        btTransform t = shapePose(*e.collider, obj.position(), obj.rotation(), scale);
+        if (obj.parent() != e.parentSeen) {
+            refreshBodyObject(e);
+            changed = true;
+        }
+        const std::uint64_t stamp = obj.poseStamp();
+        const bool moved = stamp != e.poseStamp || !e.shape;
+        if (moved) {
+            e.poseStamp = stamp;
+            e.scaleSeen = obj.lossyScale();
+            changed = true;  // an ancestor may have changed, and with it which colliders are related
+        }
+        const bool reshaped = updateShape(e, e.scaleSeen);
+        const bool recentred = !(e.collider->center == e.centerSeen);
+        if (reshaped || recentred) changed = true;
+        e.centerSeen = e.collider->center;
+        if (changed) e.changedRound = round;
+        if (e.drivenBy || !(moved || reshaped || recentred)) return;
+        btTransform t = shapePose(*e.collider, obj.position(), obj.rotation(), e.scaleSeen);
         // The broadphase re-files a proxy at every bounds update, changed or not (and allocates
         // doing it), so still colliders are left alone.
         if (!reshaped && t == e.follower->getWorldTransform()) return;
@@ -459,6 +503,7 @@ struct PhysicsWorld::Impl {
         if (ColliderEntry* e = b.shapeFrom) {
             e->drivenBy = nullptr;
             applyFlags(*e);
+            e->poseStamp = 0;  // its follower stood still while the body carried the shape
             sync(*e);
             addToWorld(e->follower.get());
         }
@@ -522,7 +567,10 @@ struct PhysicsWorld::Impl {
             release(b);
             if (free) makeFree(b, want);
         }
-        for (auto& e : colliders) refreshBodyObject(*e);
+        for (auto& e : colliders) {
+            refreshBodyObject(*e);
+            e->changedRound = round;  // bodies decide which colliders belong together
+        }
     }
 
     void prepareBodies(float dt, Vec3 gravity) {
@@ -612,11 +660,14 @@ struct PhysicsWorld::Impl {
             ColliderEntry* ea = entryOf(a);
             ColliderEntry* eb = entryOf(b);
             if (!ea || !eb || related(*ea, *eb)) continue;
-            if (!reallyOverlap(a, b)) continue;
             bool aIsZone = ea->trigger && (!eb->trigger || ea->serial < eb->serial);
             ColliderEntry* zone = aIsZone ? ea : eb;
             ColliderEntry* other = aIsZone ? eb : ea;
-            current.push_back({zone->serial, other->serial, zone->collider, other->collider});
+            const TriggerPair pair{zone->serial, other->serial, zone->collider, other->collider};
+            // Free bodies move under the solver, not through their objects' stamps.
+            const bool retest = ea->changedRound == round || eb->changedRound == round || ea->drivenBy || eb->drivenBy;
+            if (retest ? !reallyOverlap(a, b) : !stillOverlapping(pair)) continue;
+            current.push_back(pair);
         }
         std::sort(current.begin(), current.end());
         current.erase(std::unique(current.begin(), current.end(),
@@ -637,6 +688,7 @@ struct PhysicsWorld::Impl {
             }
         }
         pairs.swap(current);
+        ++round;  // what changes from here on (handlers, moves between steps) counts for the next
     }
 
     bool stillOverlapping(const TriggerPair& p) const { return std::binary_search(pairs.begin(), pairs.end(), p); }
@@ -815,6 +867,10 @@ std::optional<RaycastHit> PhysicsWorld::castRay(Vec3 origin, Vec3 direction, flo
 }
 
 bool PhysicsWorld::overlapsSolid(Vec3 center, float radius, float height) const {
+    return solidOverlap(center, radius, height) != nullptr;
+}
+
+Collider* PhysicsWorld::solidOverlap(Vec3 center, float radius, float height, const GameObject* except) const {
     float r = std::max(std::fabs(radius), kMinExtent);
     float straight = std::max(std::fabs(height) - 2 * r, 0.0f);
     btCapsuleShape shape(r, straight);
@@ -822,11 +878,26 @@ bool PhysicsWorld::overlapsSolid(Vec3 center, float radius, float height) const 
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
     SolidOverlapCallback cb;
+    cb.except = except;
     impl_->dynamics.contactTest(&probe, cb);
-    return cb.hit;
+    return cb.first;
 }
 
-Vec3 PhysicsWorld::moveCapsule(const CapsuleCollider& capsule, Vec3 desiredDelta) {
+Collider* PhysicsWorld::sweepCapsule(Vec3 from, Vec3 to, float radius, float height, const GameObject* except) const {
+    if ((to - from).lengthSquared() < 1e-12f) return nullptr;
+    float r = std::max(std::fabs(radius), kMinExtent);
+    btCapsuleShape shape(r, std::max(std::fabs(height) - 2 * r, 0.0f));
+    const btVector3 a = toBt(from), b = toBt(to);
+    SweepCallback sweep(a, b, except, except ? nearestBodyObject(const_cast<GameObject&>(*except)) : nullptr);
+    const btQuaternion upright = btQuaternion::getIdentity();
+    impl_->dynamics.convexSweepTest(&shape, btTransform(upright, a), btTransform(upright, b), sweep);
+    if (!sweep.hasHit()) return nullptr;
+    ColliderEntry* e = entryOf(sweep.m_hitCollisionObject);
+    return e ? e->collider : nullptr;
+}
+
+Vec3 PhysicsWorld::moveCapsule(const CapsuleCollider& capsule, Vec3 desiredDelta, Collider** blocker) {
+    if (blocker) *blocker = nullptr;
     const GameObject& o = capsule.object();
     Vec3 d = dimsOf(capsule, o.lossyScale());
     btCapsuleShape shape(d.x, 2 * d.y);
@@ -847,6 +918,8 @@ Vec3 PhysicsWorld::moveCapsule(const CapsuleCollider& capsule, Vec3 desiredDelta
             position += remaining;
             break;
         }
+        if (blocker && !*blocker)
+            if (ColliderEntry* e = entryOf(sweep.m_hitCollisionObject)) *blocker = e->collider;
         float advance = std::max(0.0f, sweep.m_closestHitFraction * len - kMoveSkin);
         position += dir * advance;
         remaining = dir * (len - advance);

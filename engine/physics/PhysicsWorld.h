@@ -52,7 +52,8 @@ public:
     void physicsStep(float dt) override;
 
     // The closest collider a ray enters within maxDistance metres (a hit at exactly maxDistance
-    // counts), trigger zones included. Colliders that contain the origin are not hit. The
+    // counts), trigger zones included, colliders marked `ignoreRaycast` never. Colliders that
+    // contain the origin are not hit. The
     // direction need not be unit length; a zero direction or a negative distance hits nothing.
     // Sees colliders where the last physics step placed them. Allocation-free.
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
@@ -60,11 +61,19 @@ public:
     // True when an upright capsule (`height` metres tall including its caps, `radius` metres)
     // centred on `center` overlaps any solid (non-trigger) collider.
     bool overlapsSolid(Vec3 center, float radius, float height) const;
+    // The same test, naming the first solid collider found (nullptr: none), and leaving out the
+    // colliders of `except`'s hierarchy (a body asking whether it would fit somewhere else).
+    Collider* solidOverlap(Vec3 center, float radius, float height, const GameObject* except = nullptr) const;
+
+    // The first solid collider an upright capsule (as for overlapsSolid) meets moving its centre
+    // in a straight line from `from` to `to`, leaving out `except`'s hierarchy; nullptr: none.
+    Collider* sweepCapsule(Vec3 from, Vec3 to, float radius, float height, const GameObject* except = nullptr) const;
 
     // Moves `capsule` (as placed by its object now) by `desiredDelta` metres, sliding along solid
     // colliders other than its own (and those of its object's hierarchy), and returns the delta it
-    // can actually make. The object is not moved; the caller applies the returned delta.
-    Vec3 moveCapsule(const CapsuleCollider& capsule, Vec3 desiredDelta);
+    // can actually make. The object is not moved; the caller applies the returned delta. When
+    // `blocker` is given it is set to the first collider the capsule met on the way (or nullptr).
+    Vec3 moveCapsule(const CapsuleCollider& capsule, Vec3 desiredDelta, Collider** blocker = nullptr);
 
     // Places every collider not carried by a free body from its object now (step 1 above).
     void syncTransforms();

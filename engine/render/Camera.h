@@ -18,6 +18,9 @@ public:
 
     // The first live camera marked isMain (nullptr if none).
     static Camera* main(const World& world);
+
+protected:
+    void componentLive(bool live) override;  // keeps the world's live list
 };
 
 }  // namespace rs

@@ -20,6 +20,9 @@ public:
     Color color{1, 0.96f, 0.9f, 1};
     float intensity = 1;
     float range = 10;  // point lights, metres
+
+protected:
+    void componentLive(bool live) override;  // keeps the world's live list
 };
 
 }  // namespace rs

@@ -29,6 +29,9 @@ public:
     // Code that changes `triangles` after the object was first drawn bumps this, so the
     // renderer uploads the list again.
     int trianglesVersion = 0;
+
+protected:
+    void componentLive(bool live) override;  // keeps the world's live list
 };
 
 }  // namespace rs

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace rs {
 
@@ -26,6 +28,7 @@ void ParticleEffect::componentCreated() {
 }
 
 void ParticleEffect::componentLive(bool live) {
+    world().track(*this, live);
     if (live) return;
     // Switched off: nothing stays on screen and it does not come back by itself.
     playing_ = false;
@@ -83,8 +86,39 @@ void ParticleEffect::emit(int count) {
         p.life = std::max(0.05f, lifetime * (0.8f + 0.4f * random01()));
         p.color = randomColors ? hue(random01()) : color;
         if (randomColors) p.color.a = color.a;
+        if (stopAtSolids) p.stopAge = timeToSolid(p.position, p.velocity, p.life);
         particles_.push_back(p);
     }
+}
+
+float ParticleEffect::timeToSolid(Vec3 from, Vec3 velocity, float life) const {
+    constexpr float kNever = 1e30f;
+    const PhysicsWorld* physics = world().system<PhysicsWorld>();
+    const float v = velocity.length();
+    if (!physics || v < 1e-4f) return kNever;
+    const Vec3 dir = velocity / v;
+    // Distance along the starting direction: s(t) = v t + a t^2 / 2, with a the part of gravity
+    // along it (rain falls nearly straight, so its path stays close to the line).
+    const float a = -gravity * dir.y;
+    const float reach = v * life + 0.5f * std::max(0.0f, a) * life * life;
+    // Trigger zones (damping zones, buy zones) are not surfaces: cast on past them.
+    constexpr int kMaxZones = 8;
+    float travelled = 0;
+    Vec3 origin = from;
+    for (int i = 0; i < kMaxZones && travelled < reach; ++i) {
+        const auto hit = physics->raycast(origin, dir, reach - travelled);
+        if (!hit) return kNever;
+        travelled += hit->distance;
+        if (!hit->collider->isTrigger) {
+            if (std::fabs(a) < 1e-4f) return travelled / v;
+            const float disc = v * v + 2 * a * travelled;
+            return disc < 0 ? kNever : (std::sqrt(disc) - v) / a;
+        }
+        constexpr float kStepInside = 0.01f;  // a cast from inside a zone passes through it
+        origin = hit->point + dir * kStepInside;
+        travelled += kStepInside;
+    }
+    return kNever;
 }
 
 void ParticleEffect::simulate(float dt) {
@@ -94,7 +128,7 @@ void ParticleEffect::simulate(float dt) {
         p.velocity.y -= gravity * dt;
         p.position += p.velocity * dt;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life || p.age >= p.stopAge; });
     if (!isLive()) return;
     if (burstDue_) {
         burstDue_ = false;

@@ -1,6 +1,8 @@
 // Particle effects (confetti, water sprays, rain, a money burst), drawn as camera-facing round
-// dots. play() starts emitting from the object, stop() stops emitting; particles already out
-// live out their lifetime. Particles move in world space (they stay behind a moving emitter).
+// dots, or as streaks along their motion (rain). play() starts emitting from the object, stop()
+// stops emitting; particles already out live out their lifetime, or end where they first meet a
+// solid collider when the effect stops at solids (rain under a roof). Particles move in world
+// space (they stay behind a moving emitter).
 //
 // The play state is kept here, so headless runs and tests see it; the particles themselves are
 // simulated only where they are drawn (the renderer calls simulate once per drawn frame) and use
@@ -33,11 +35,19 @@ public:
     Vec3 direction{0, 1, 0};     // emission direction in the object's space
     Vec3 emitterSize{0, 0, 0};   // a box in the object's space to emit from (rain: a wide flat box)
     int maxParticles = 600;      // at most this many out at once
+    // Each particle is drawn stretched back along its motion over the distance it travels in this
+    // many seconds, `size` wide (0: a round dot `size` across).
+    float streak = 0;
+    // A particle ends where its path first meets a solid (not trigger) collider: roofs, canopies
+    // and walls keep rain out. The path is cast once, when the particle is emitted, along its
+    // starting direction, so a collider that moves in later does not stop it.
+    bool stopAtSolids = false;
 
     struct Particle {
         Vec3 position;
         Vec3 velocity;
         float age = 0, life = 1;
+        float stopAge = 1e30f;  // age at which it meets a solid (stopAtSolids)
         Color color;
     };
 
@@ -59,6 +69,9 @@ protected:
 private:
     float random01();
     void emit(int count);
+    // Seconds until a particle leaving `from` with `velocity` meets a solid collider, or a huge
+    // value when it meets none within `life` seconds of travel.
+    float timeToSolid(Vec3 from, Vec3 velocity, float life) const;
 
     bool playing_ = false;
     float startTime_ = 0;

@@ -27,6 +27,9 @@ public:
 
     // The first live RenderSettings of the world, or nullptr.
     static RenderSettings* find(const World& world);
+
+protected:
+    void componentLive(bool live) override;  // keeps the world's live list
 };
 
 }  // namespace rs

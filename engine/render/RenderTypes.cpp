@@ -76,6 +76,8 @@ void registerRenderTypes() {
         .field("direction", &ParticleEffect::direction)
         .field("emitterSize", &ParticleEffect::emitterSize)
         .field("maxParticles", &ParticleEffect::maxParticles)
+        .field("streak", &ParticleEffect::streak)
+        .field("stopAtSolids", &ParticleEffect::stopAtSolids)
         .op("Play", &ParticleEffect::play)
         .op("Stop", &ParticleEffect::stop);
 

@@ -347,6 +347,11 @@ struct Renderer::Impl {
         bool twoSided;
     };
     std::vector<Item> opaque, transparent;
+    // What is drawn, from the world's live lists in scene order.
+    SceneOrdered<MeshRenderer> meshOrder;
+    SceneOrdered<Light> lightOrder;
+    SceneOrdered<Text3D> textOrder;
+    SceneOrdered<ParticleEffect> particleOrder;
     struct PointLight {
         Vec3 pos;
         float range;
@@ -436,32 +441,30 @@ struct Renderer::Impl {
         opaque.clear();
         transparent.clear();
         points.clear();
-        forEachActiveObject(world, [&](GameObject& o) {
-            if (!o.activeInHierarchy() || o.isBeingRemoved()) return;
-            for (const auto& c : o.components()) {
-                if (!c->isLive()) continue;
-                if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
-                    const GpuMesh* mesh = meshFor(*r);
-                    if (!mesh || mesh->indexCount == 0) continue;
-                    Mat4 model = o.localToWorld();
-                    Vec3 centre{model.m[12], model.m[13], model.m[14]};
-                    const float sx = Vec3{model.m[0], model.m[1], model.m[2]}.length();
-                    const float sy = Vec3{model.m[4], model.m[5], model.m[6]}.length();
-                    const float sz = Vec3{model.m[8], model.m[9], model.m[10]}.length();
-                    const float radius = mesh->radius * std::max({sx, sy, sz});
-                    if (!sphereVisible(planes, centre, radius)) {
-                        ++stats.meshesCulled;
-                        continue;
-                    }
-                    Item item{r, mesh, model, dot(centre - view.eye, view.forward), !r->triangles.empty() || r->mesh == "plane"};
-                    (r->color.a < 0.999f ? transparent : opaque).push_back(item);
-                } else if (auto* l = dynamic_cast<Light*>(c.get()); l && l->type == Light::kPoint && l->intensity > 0) {
-                    Vec3 p = o.position();
-                    points.push_back({p, std::max(0.01f, l->range), Vec3{l->color.r, l->color.g, l->color.b} * l->intensity,
-                                      distance(p, view.eye)});
-                }
+        for (MeshRenderer* r : meshOrder.get(world)) {
+            GameObject& o = r->object();
+            if (goingAway(o)) continue;
+            const GpuMesh* mesh = meshFor(*r);
+            if (!mesh || mesh->indexCount == 0) continue;
+            Mat4 model = o.localToWorld();
+            Vec3 centre{model.m[12], model.m[13], model.m[14]};
+            const float sx = Vec3{model.m[0], model.m[1], model.m[2]}.length();
+            const float sy = Vec3{model.m[4], model.m[5], model.m[6]}.length();
+            const float sz = Vec3{model.m[8], model.m[9], model.m[10]}.length();
+            const float radius = mesh->radius * std::max({sx, sy, sz});
+            if (!sphereVisible(planes, centre, radius)) {
+                ++stats.meshesCulled;
+                continue;
             }
-        });
+            Item item{r, mesh, model, dot(centre - view.eye, view.forward), !r->triangles.empty() || r->mesh == "plane"};
+            (r->color.a < 0.999f ? transparent : opaque).push_back(item);
+        }
+        for (Light* l : lightOrder.get(world)) {
+            if (l->type != Light::kPoint || !(l->intensity > 0) || goingAway(l->object())) continue;
+            Vec3 p = l->object().position();
+            points.push_back({p, std::max(0.01f, l->range), Vec3{l->color.r, l->color.g, l->color.b} * l->intensity,
+                              distance(p, view.eye)});
+        }
         std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
         std::sort(points.begin(), points.end(), [](const PointLight& a, const PointLight& b) { return a.distance < b.distance; });
     }
@@ -474,15 +477,12 @@ struct Renderer::Impl {
         // The sun: the first live directional light; a soft default when the scene has none.
         Vec3 sunDir = Vec3{0.35f, -1, 0.45f}.normalized();
         Vec3 sunColor{0.6f, 0.6f, 0.58f};
-        bool found = false;
-        forEachActiveObject(world, [&](GameObject& o) {
-            if (found || !o.activeInHierarchy()) return;
-            if (auto* l = o.get<Light>(); l && l->isLive() && l->type == Light::kDirectional) {
-                found = true;
-                sunDir = o.forward().normalized();
-                sunColor = Vec3{l->color.r, l->color.g, l->color.b} * std::max(0.0f, l->intensity);
-            }
-        });
+        for (Light* l : lightOrder.get(world)) {
+            if (l->type != Light::kDirectional || goingAway(l->object())) continue;
+            sunDir = l->object().forward().normalized();
+            sunColor = Vec3{l->color.r, l->color.g, l->color.b} * std::max(0.0f, l->intensity);
+            break;
+        }
         glUniform3f(mu.sunDir, sunDir.x, sunDir.y, sunDir.z);
         glUniform3f(mu.sunColor, sunColor.x, sunColor.y, sunColor.z);
         const float ai = std::max(0.0f, settings.ambientIntensity);
@@ -541,11 +541,11 @@ struct Renderer::Impl {
         textQuads.clear();
         if (!font.loaded()) return;
         const float lineH = font.lineHeight();
-        forEachActiveObject(world, [&](GameObject& o) {
-            if (!o.activeInHierarchy() || o.isBeingRemoved()) return;
-            for (const auto& c : o.components()) {
-                auto* t = dynamic_cast<Text3D*>(c.get());
-                if (!t || !t->isLive() || t->text.empty()) continue;
+        for (Text3D* t : textOrder.get(world)) {
+            GameObject& o = t->object();
+            if (goingAway(o)) continue;
+            {
+                if (t->text.empty()) continue;
                 const Vec3 origin = o.position();
                 if (dot(origin - view.eye, view.forward) < view.nearClip) continue;
                 Vec3 right = t->billboard ? view.right : o.right();
@@ -588,28 +588,37 @@ struct Renderer::Impl {
                 }
                 ++stats.textsDrawn;
             }
-        });
+        }
     }
 
     void buildParticles(World& world, const View& view, float dt) {
         particleQuads.clear();
-        forEachActiveObject(world, [&](GameObject& o) {
-            if (!o.activeInHierarchy() || o.isBeingRemoved()) return;
-            for (const auto& c : o.components()) {
-                auto* p = dynamic_cast<ParticleEffect*>(c.get());
-                if (!p || !p->isLive()) continue;
+        for (ParticleEffect* p : particleOrder.get(world)) {
+            if (goingAway(p->object())) continue;
+            {
                 p->simulate(dt);
                 const float h = std::max(0.0f, p->size) * 0.5f;
                 const Vec3 r = view.right * h, u = view.up * h;
+                const float streak = std::max(0.0f, p->streak);
                 for (const ParticleEffect::Particle& q : p->particles()) {
                     Color col = q.color;
                     const float t = q.age / q.life;
                     if (t > 0.7f) col.a *= std::max(0.0f, (1 - t) / 0.3f);
-                    particleQuads.quad(q.position - r + u, q.position + r + u, q.position + r - u, q.position - r - u, -1, 1, 1, -1, col);
+                    if (streak > 0) {
+                        // From where it was `streak` seconds ago to where it is, `size` wide
+                        // across the line of sight.
+                        const Vec3 tail = q.position - q.velocity * streak;
+                        Vec3 across = cross(q.position - tail, q.position - view.eye);
+                        const float len = across.length();
+                        across = len > 1e-6f ? across * (h / len) : r;
+                        particleQuads.quad(tail - across, tail + across, q.position + across, q.position - across, -1, 1, 1, -1, col);
+                    } else {
+                        particleQuads.quad(q.position - r + u, q.position + r + u, q.position + r - u, q.position - r - u, -1, 1, 1, -1, col);
+                    }
                     ++stats.particlesDrawn;
                 }
             }
-        });
+        }
     }
 };
 

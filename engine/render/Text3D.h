@@ -18,6 +18,9 @@ public:
     Color color{1, 1, 1, 1};
     float fontSize = 0.4f;  // height of a line in metres
     bool billboard = true;
+
+protected:
+    void componentLive(bool live) override;  // keeps the world's live list
 };
 
 }  // namespace rs

@@ -131,8 +131,8 @@ PurchaseRecord& PurchaseService::record() {
         unconsumed_.push_back(std::move(p));
     }
     if (!unconsumed_.empty())
-        log::info("PurchaseService: " + std::to_string(unconsumed_.size()) +
-                  " unconsumed purchases are delivered again at initialisation");
+        log::info("PurchaseService: purchases not yet consumed: " + std::to_string(unconsumed_.size()) +
+                  "; they are delivered again at initialisation");
     return *record_;
 }
 

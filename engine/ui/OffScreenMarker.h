@@ -19,6 +19,9 @@ public:
     bool offScreen = false;
     float screenX = 0, screenY = 0;
     float angle = 0;
+
+protected:
+    void componentLive(bool live) override;  // keeps the world's live list
 };
 
 }  // namespace rs

@@ -44,34 +44,30 @@ void UiSystem::layout() {
     View view;
     if (camera) view = makeView(*camera, width_, height_);
 
-    int index = 0;
-    forEachActiveObject(world_, [&](GameObject& o) {
-        ++index;
-        for (const auto& comp : o.components()) {
-            if (!comp->isLive()) continue;
-            if (auto* c = dynamic_cast<Canvas*>(comp.get())) {
-                CanvasEntry e;
-                e.canvas = c;
-                e.sceneIndex = index;
-                e.world = c->worldSpace;
-                if (!e.world) {
-                    e.rect = {0, 0, width_, height_};
-                    e.scale = scale_;
-                } else {
-                    // Placed through the camera; without one, or behind it, none of it shows.
-                    if (!camera) continue;
-                    ScreenPoint p = worldToScreen(view, o.position());
-                    if (!p.inFront) continue;
-                    e.depth = p.depth;
-                    e.rect = {p.x, p.y, 0, 0};
-                    e.scale = scale_ * c->worldScale / std::max({p.depth, view.nearClip, c->nearDistance});
-                }
-                canvases_.push_back(e);
-            } else if (auto* m = dynamic_cast<OffScreenMarker*>(comp.get())) {
-                markers_.push_back(m);
-            }
+    // The world keeps the live canvases and markers; scene order breaks ties between them.
+    for (Canvas* c : canvasOrder_.get(world_)) {
+        GameObject& o = c->object();
+        if (goingAway(o)) continue;
+        CanvasEntry e;
+        e.canvas = c;
+        e.sceneIndex = static_cast<int>(canvases_.size());
+        e.world = c->worldSpace;
+        if (!e.world) {
+            e.rect = {0, 0, width_, height_};
+            e.scale = scale_;
+        } else {
+            // Placed through the camera; without one, or behind it, none of it shows.
+            if (!camera) continue;
+            ScreenPoint p = worldToScreen(view, o.position());
+            if (!p.inFront) continue;
+            e.depth = p.depth;
+            e.rect = {p.x, p.y, 0, 0};
+            e.scale = scale_ * c->worldScale / std::max({p.depth, view.nearClip, c->nearDistance});
         }
-    });
+        canvases_.push_back(e);
+    }
+    for (OffScreenMarker* m : markerOrder_.get(world_))
+        if (!goingAway(m->object())) markers_.push_back(m);
 
     // Layers, back to front: screen canvases of negative order (a full-screen look panel),
     // world canvases (prompts over objects), the other screen canvases (menus, the HUD).

@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/SceneWalk.h"
 #include "engine/render/View.h"
+#include "engine/ui/OffScreenMarker.h"
 #include "engine/ui/Widgets.h"
 
 namespace rs {
@@ -107,6 +109,8 @@ private:
     World& world_;
     float width_ = kReferenceWidth, height_ = kReferenceHeight;
     float scale_ = 1;
+    SceneOrdered<Canvas> canvasOrder_;
+    SceneOrdered<OffScreenMarker> markerOrder_;
     std::vector<CanvasEntry> canvases_;
     std::vector<Item> items_;
     std::vector<OffScreenMarker*> markers_;

@@ -36,6 +36,9 @@ public:
     // World canvases nearer than this (metres) keep the size they have at this distance, so a
     // prompt seen from close by does not grow over the whole screen. 0: no limit.
     float nearDistance = 0;
+
+protected:
+    void componentLive(bool live) override;  // keeps the world's live list
 };
 
 class Widget : public Component {

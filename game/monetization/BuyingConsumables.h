@@ -3,9 +3,11 @@
 // and grants the coins when the service reports a completed purchase: seven packs add coins to
 // "MoneyPara", the fourth to the seventh also switch the adverts off for good ("NoAdsZelkOldu"
 // = 1). A grant shows the success panel and plays its sound; a failed purchase shows the
-// failure panel. The balance and the no-ads key are the shop's only lasting effects; they are
-// committed to storage at once after a grant, because the store never delivers a completed
-// purchase again.
+// failure panel. The balance and the no-ads key are the shop's lasting effects; they are
+// committed to storage at once after a grant, together with the purchase's transaction id
+// ("GrantedPurchases"), before the store consumes the purchase. The store hands over again a
+// purchase it did not see consumed (the game was killed in between); its id is then known and
+// it is consumed without a second grant.
 //
 // The purchase service calls the store-listener operations on the main thread.
 #pragma once

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/services/AdClient.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/LookAtPrompts.h"
 #include "tests/support/Station.h"
 
 namespace {
@@ -95,41 +95,6 @@ TEST(HudLayout, NothingLiesOverTheBannerStripAndNoHeadsUpButtonLiesUnderAnotherW
     }
 }
 
-// A look-at prompt of the scene: the object its ray must hit, its prompt canvases, its reach.
-struct Prompt {
-    std::string owner;
-    rs::GameObject* target = nullptr;
-    std::vector<rs::GameObject*> canvases;
-    float reach = 3;
-};
-
-std::vector<Prompt> prompts(rs::World& world) {
-    std::vector<Prompt> out;
-    auto& registry = rs::TypeRegistry::instance();
-    world.forEachObject([&](rs::GameObject& o) {
-        for (const auto& c : o.components()) {
-            const rs::TypeInfo* type = registry.find(c->typeName());
-            if (!type) continue;
-            const rs::FieldInfo* canvas = type->field("uiCanvas");
-            if (!canvas || canvas->kind != rs::FieldKind::Object) continue;
-            Prompt p;
-            p.owner = o.path() + ">" + type->name;
-            p.target = &o;
-            for (const char* name : {"obje", "top"})
-                if (const rs::FieldInfo* t = type->field(name); t && t->kind == rs::FieldKind::Object)
-                    p.target = static_cast<rs::ObjectRef*>(t->ptr(*c))->get();
-            for (const char* name : {"etkilesimMesafesi", "interactionDistance"})
-                if (const rs::FieldInfo* r = type->field(name); r && r->kind == rs::FieldKind::Float)
-                    p.reach = *static_cast<float*>(r->ptr(*c));
-            for (const char* name : {"uiCanvas", "uiCanvas2"})
-                if (const rs::FieldInfo* f = type->field(name); f && f->kind == rs::FieldKind::Object)
-                    if (rs::GameObject* k = static_cast<rs::ObjectRef*>(f->ptr(*c))->get()) p.canvases.push_back(k);
-            if (p.target && !p.canvases.empty()) out.push_back(p);
-        }
-    });
-    return out;
-}
-
 // Switches `o` and its parents on; `undo` gets what to switch back off.
 void showWithParents(rs::GameObject& o, std::vector<rs::GameObject*>& undo) {
     for (rs::GameObject* p = &o; p; p = p->parent())
@@ -150,11 +115,11 @@ TEST(HudLayout, EveryPromptSeenFromItsReachIsBigEnoughToTapAndClearOfTheBannerAn
         station.ui().layout();
         const rs::Rect2 strip = bannerStrip(station.ui());
         ASSERT_GT(strip.h, 0) << "no banner on screen: nothing was measured";
-        const auto all = prompts(station.world());
+        const auto all = support::lookAtPrompts(station.world());
         ASSERT_GE(all.size(), 10u);
         rs::GameObject& eye = station.camera().object();
         const float eyeHeight = station.eyeHeight();  // standing on the ground at y = 0
-        for (const Prompt& p : all) {
+        for (const support::LookAtPromptInfo& p : all) {
             std::vector<rs::GameObject*> undo;
             for (rs::GameObject* canvas : p.canvases) showWithParents(*canvas, undo);
             // Aimed where the ray must hit: the target's collider, or its origin.
@@ -180,7 +145,7 @@ TEST(HudLayout, EveryPromptSeenFromItsReachIsBigEnoughToTapAndClearOfTheBannerAn
                         for (rs::GameObject* c : o->children()) stack.push_back(c);
                         auto* b = o->get<rs::Button>();
                         if (!b || !o->activeInHierarchy()) continue;  // a later page of a dialog
-                        SCOPED_TRACE(p.owner + " " + o->path() + " from side " + std::to_string(k % 8) + " at " + std::to_string(distance) + " m");
+                        SCOPED_TRACE(p.owner() + " " + o->path() + " from side " + std::to_string(k % 8) + " at " + std::to_string(distance) + " m");
                         ASSERT_TRUE(b->laidOut) << "the prompt is not on screen";
                         if (w.width == 1280 && k < 8) {
                             EXPECT_GE(b->screenRect.h, 48.0f) << "too small to tap" << where(b->screenRect);

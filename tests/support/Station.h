@@ -1,6 +1,7 @@
 // The real station scene, as a player meets it, for the tests that check its layout: loaded from
 // assets/ with a seeded generator and resumed in the world with the heads-up shown (as after a
-// sleep), with nothing or everything bought. Frames are the driver's fixed 1/60 s.
+// sleep), with nothing or everything bought (the key list of FullStation.h). Frames are the
+// driver's fixed 1/60 s.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,20 +21,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
+#include "tests/support/FullStation.h"
 
 namespace support {
-
-// Every owned flag a player can buy, hire or adopt: each buy point, the 20 shelves, the staff
-// and the dog.
-inline std::vector<std::string> everythingBoughtKeys() {
-    std::vector<std::string> keys = {"HouseBuy1", "PompaBuy1", "PompaBuy2", "WashingBuy1", "WashingBuy2",
-                                     "Basketball1", "Soccer1", "EmployeeCasier", "Bodyguard1", "Bodyguard2",
-                                     "Cleaner", "Dog1Buy"};
-    for (int i = 1; i <= 5; ++i) keys.push_back("ATMBuy" + std::to_string(i));
-    for (int i = 1; i <= 6; ++i) keys.push_back("ChargingBuy" + std::to_string(i));
-    for (int i = 1; i <= 20; ++i) keys.push_back("FoodShelf" + std::to_string(i));
-    return keys;
-}
 
 class Station {
 public:

@@ -1,6 +1,8 @@
 // Reparenting with and without keeping the world pose, and activity following the new parent.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 #include "tests/support/TestTypes.h"
 
@@ -74,6 +76,40 @@ TEST_F(Hierarchy, ActivityFollowsTheNewParent) {
     child.setParent(nullptr);
     EXPECT_TRUE(r.isLive());
     EXPECT_EQ(r.enables, 2);
+}
+
+// The world pose is kept between reads; every change on the object's line must show at once.
+TEST_F(Hierarchy, TheWorldPoseFollowsEveryChangeAboveItAfterItWasRead) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& grand, GameObject& parent, GameObject& other)> apply;
+        Vec3 position;  // of the child at local (1, 0, 0) under parent under grand, by hand
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}, {4, 0, 0}},
+        {"the parent moves", [](GameObject&, GameObject& p, GameObject&) { p.setLocalPosition({0, 5, 0}); }, {1, 5, 0}},
+        {"the grandparent moves", [](GameObject& g, GameObject&, GameObject&) { g.setPosition({0, 0, 7}); }, {4, 0, 7}},
+        {"the grandparent turns", [](GameObject& g, GameObject&, GameObject&) { g.rotateLocal({0, 1, 0}, 90); }, {0, 0, -4}},
+        {"the grandparent grows", [](GameObject& g, GameObject&, GameObject&) { g.setLocalScale({2, 2, 2}); }, {8, 0, 0}},
+        {"the parent changes parent", [](GameObject&, GameObject& p, GameObject& o) { p.setParent(&o, false); }, {4, 0, -2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        World w{engine};
+        GameObject& grand = w.create("Grand");
+        GameObject& other = w.create("Other");
+        other.setLocalPosition({0, 0, -2});
+        GameObject& mid = w.create("Parent", &grand);
+        mid.setLocalPosition({3, 0, 0});
+        GameObject& leaf = w.create("Child", &mid);
+        leaf.setLocalPosition({1, 0, 0});
+        expectNear(leaf.position(), {4, 0, 0}, "before");  // read once, so it is kept
+        (void)leaf.rotation();
+        c.apply(grand, mid, other);
+        expectNear(leaf.position(), c.position, "after");
+        expectNear(leaf.transformPoint({0, 0, 0}), c.position, "matrix after");
+        expectNear(leaf.forward(), mid.forward(), "rotation after");
+    }
 }
 
 }  // namespace

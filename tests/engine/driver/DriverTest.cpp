@@ -225,6 +225,43 @@ TEST_F(DriverOnScene, ReloadStartsTheSceneAfreshAndKeepsTheStore) {
     EXPECT_FALSE(host.world().reloadRequested());
 }
 
+// Runs several operations in turn when its button is tapped (as the game's multi-action buttons do).
+class TestSequence : public Behaviour {
+    RS_COMPONENT(TestSequence)
+public:
+    std::vector<std::string> operations;
+    void Run() {}
+};
+
+TEST(DriverButtons, AButtonRunningSeveralOperationsIsFoundByEachOfThem) {
+    static const bool registered = [] {
+        fixture::registerTestTypes();
+        TypeRegistry::instance().add<TestSequence>().field("operations", &TestSequence::operations).op("Run", &TestSequence::Run);
+        return true;
+    }();
+    (void)registered;
+    fixture::TempAssets assets;
+    assets.write("scenes/buttons.json", R"({"objects": [
+      {"id": "seq", "name": "Sequence", "components": [{"type": "TestSequence", "operations": ["TestRecorder.Poke", "TestRecorder.Add"]}]},
+      {"id": "hud", "name": "HUD", "components": [{"type": "Canvas"}], "children": [
+        {"id": "ok", "name": "Ok", "components": [{"type": "Button", "target": "seq", "operation": "TestSequence.Run", "text": "OK"}]}
+      ]}
+    ]})");
+    Engine engine;
+    GameHost host(engine, assets.dir().string(), "scenes/buttons.json");
+    host.start();
+    std::string error;
+    for (const char* path : {"=TestSequence.Run", "=TestRecorder.Poke", "=TestRecorder.Add"}) {
+        SCOPED_TRACE(path);
+        auto t = resolvePath(host.world(), path, error);
+        ASSERT_TRUE(t) << error;
+        EXPECT_EQ(t->object->path(), "HUD/Ok");
+    }
+    EXPECT_FALSE(resolvePath(host.world(), "=TestRecorder.Nothing", error)) << "an operation it does not run";
+    host.world().findByPath("HUD")->setActive(false);
+    EXPECT_FALSE(resolvePath(host.world(), "=TestRecorder.Poke", error)) << "nor when it is not shown";
+}
+
 // A wait that is not a finite, non-negative time inside the run is a failed line that runs no
 // frames, and a failure shows its numbers whole.
 TEST_F(DriverOnScene, WaitsTakeOnlyATimeThatFitsTheRunAndFailuresShowNumbersWhole) {

@@ -130,6 +130,33 @@ TEST(NavWorld, FindsThePathAroundAWallAndNoneBetweenIslands) {
     EXPECT_TRUE(f.nav.findPath({0, 0, -5}, {70, 0, 0}).empty());
 }
 
+// A reload bakes the same boxes again and keeps the last mesh; any change to them bakes anew.
+TEST(NavWorld, AFreshWorldWithTheSameBoxesKeepsTheMeshAndAMovedWallIsBakedAnew) {
+    struct Case {
+        const char* scene;
+        Vec3 wallCentre, wallSize;
+        bool crossesAtX0;  // a straight walk across z = 0 at x = 0 is open
+    };
+    const Case cases[] = {
+        {"the wall", {-3, 1, 0}, {14, 2, 1}, false},
+        {"the same wall, reloaded", {-3, 1, 0}, {14, 2, 1}, false},
+        {"the wall moved west", {-8, 1, 0}, {14, 2, 1}, true},
+        {"the wall made shorter", {-3, 1, 0}, {4, 2, 1}, true},
+        {"the wall back as it was", {-3, 1, 0}, {14, 2, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        log::clearHistory();
+        NavFixture f;
+        f.ground({0, 0, 0}, 20, 20);
+        f.obstacle(c.wallCentre, c.wallSize);
+        ASSERT_TRUE(f.nav.bake());
+        const auto path = f.nav.findPath({0, 0, -5}, {0, 0, 5});
+        ASSERT_FALSE(path.empty());
+        EXPECT_EQ(path.size() == 2, c.crossesAtX0) << "corners: " << path.size();
+    }
+}
+
 TEST(NavWorld, WarnsAndKeepsAgentsStillWhenNothingIsWalkable) {
     log::clearHistory();
     NavFixture f;

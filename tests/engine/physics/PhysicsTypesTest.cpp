@@ -16,9 +16,9 @@ TEST(PhysicsTypes, RegistersEveryColliderAndTheRigidbodyWithTheirFields) {
         std::vector<std::string> fields;
     };
     const std::vector<Type> types = {
-        {"BoxCollider", {"isTrigger", "center", "size"}},
-        {"SphereCollider", {"isTrigger", "center", "radius"}},
-        {"CapsuleCollider", {"isTrigger", "center", "radius", "height"}},
+        {"BoxCollider", {"isTrigger", "ignoreRaycast", "center", "size"}},
+        {"SphereCollider", {"isTrigger", "ignoreRaycast", "center", "radius"}},
+        {"CapsuleCollider", {"isTrigger", "ignoreRaycast", "center", "radius", "height"}},
         {"Rigidbody", {"isKinematic", "useGravity", "mass", "drag"}},
     };
     for (const Type& t : types) {

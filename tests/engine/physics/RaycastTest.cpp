@@ -41,6 +41,40 @@ TEST_F(PhysicsTest, RaycastHitsTriggerZonesButNotCollidersThatContainItsOrigin) 
     EXPECT_EQ(hit->object, &zone);
 }
 
+// A zone drawn around a target is marked so the look ray reaches the target through it; the
+// mark hides a collider from rays only: a marked zone still reports, a marked solid still blocks.
+TEST_F(PhysicsTest, RaycastPassesThroughCollidersMarkedToIgnoreRays) {
+    GameObject& zone = box("zone", {0, 0, 3}, {4, 4, 4}, true);
+    GameObject& target = box("target", {0, 0, 3}, {0.5f, 0.5f, 0.5f});
+    GameObject& wall = box("wall", {0, 0, 8});
+    auto firstHit = [&] {
+        auto h = physics.raycast({0, 0, 0}, kForward, 20);
+        return h ? h->object : nullptr;
+    };
+    EXPECT_EQ(firstHit(), &zone) << "unmarked, the zone hides the target inside it";
+    zone.get<Collider>()->ignoreRaycast = true;
+    EXPECT_EQ(firstHit(), &target);
+    target.get<Collider>()->ignoreRaycast = true;
+    EXPECT_EQ(firstHit(), &wall) << "a marked solid is not hit either";
+
+    // The marked zone still reports what enters it, and the marked solid still stops a capsule.
+    auto& log = zone.add<TriggerLog>();
+    GameObject& walker = world.create("walker");
+    walker.setPosition({0, 0, 3});
+    walker.add<CapsuleCollider>().radius = 0.3f;
+    step();
+    bool walkerEntered = false;
+    for (const auto& c : log.calls) walkerEntered |= c.phase == Phase::Enter && c.other == walker.get<Collider>();
+    EXPECT_TRUE(walkerEntered);
+    walker.setPosition({0, 0, 6.5f});
+    step();
+    const Vec3 moved = physics.moveCapsule(*walker.get<CapsuleCollider>(), {0, 0, 2});
+    EXPECT_LT(moved.z, 1.0f) << "the capsule stops at the wall";
+    wall.get<Collider>()->ignoreRaycast = true;
+    EXPECT_LT(physics.moveCapsule(*walker.get<CapsuleCollider>(), {0, 0, 2}).z, 1.0f)
+        << "even when the wall is marked";
+}
+
 TEST_F(PhysicsTest, RaycastMissesSwitchedOffCollidersAndFindsThemAgainWhenBackOn) {
     GameObject& nearBox = box("near", {0, 0, 3});
     GameObject& farBox = box("far", {0, 0, 6});

@@ -185,5 +185,39 @@ TEST_F(PhysicsTest, FieldsChangedAtRunTimeTakeEffectAtTheNextStep) {
     EXPECT_EQ(log.calls.size(), 2u) << "solid again: no more reports";
 }
 
+// A pair of colliders that stand still keeps its last answer; any change on either side, even
+// one that does not touch the collider's own object, must be seen at the next step.
+TEST(TriggerZone, AStillPairIsTestedAgainWhenEitherSideChangesInAnyWay) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& zone, GameObject& crate, GameObject& crateHolder)> apply;
+    };
+    const Case cases[] = {
+        {"the crate's parent moves", [](GameObject&, GameObject&, GameObject& h) { h.setPosition({0, 0, 0}); }},
+        {"the zone grows", [](GameObject& z, GameObject&, GameObject&) { z.get<BoxCollider>()->size = {6.5f, 2, 2}; }},
+        {"the crate's centre shifts", [](GameObject&, GameObject& c, GameObject&) { c.get<BoxCollider>()->center = {-2.5f, 0, 0}; }},
+        {"the zone's object grows", [](GameObject& z, GameObject&, GameObject&) { z.setLocalScale({3.5f, 1, 1}); }},
+        {"the crate changes parent", [](GameObject&, GameObject& c, GameObject&) { c.setParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        PhysicsScene s;
+        GameObject& zone = s.box("zone", {0, 0, 0}, {2, 2, 2}, true);
+        auto& log = zone.add<TriggerLog>();
+        GameObject& holder = s.world.create("holder");
+        holder.setPosition({2.5f, 0, 0});
+        GameObject& crate = s.box("crate", {0.5f, 0, 0}, {0.5f, 0.5f, 0.5f}, false, &holder);  // 3 m out: clear
+        s.step(3);
+        EXPECT_TRUE(log.calls.empty());
+        c.apply(zone, crate, holder);
+        s.step();
+        ASSERT_EQ(log.calls.size(), 1u);
+        EXPECT_EQ(log.calls[0].phase, Phase::Enter);
+        s.step(3);  // nothing changes: it stays inside
+        EXPECT_EQ(log.count(Phase::Stay), 3);
+        EXPECT_EQ(log.count(Phase::Leave), 0);
+    }
+}
+
 }  // namespace
 }  // namespace rs::physics_test

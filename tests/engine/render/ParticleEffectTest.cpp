@@ -1,10 +1,14 @@
 // Particle effects: the play state in game time (seen headless too), emission by rate and
-// burst, lifetime, gravity and the particle cap, and switching off.
+// burst, lifetime, gravity and the particle cap, switching off, and rain ending on solids.
 #include "engine/render/ParticleEffect.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace rs {
 namespace {
@@ -98,6 +102,51 @@ TEST_F(ParticleEffectTest, PlayOnAwakeStartsWhenTheObjectFirstBecomesActive) {
     EXPECT_FALSE(r.isPlaying());
     rain.setActive(true);
     EXPECT_TRUE(r.isPlaying());
+}
+
+// Rain over a roof on the left half and a trigger zone on the right half: the roof keeps the
+// rain off the ground under it, the zone (not a surface) lets it through, and rain that may
+// pass through solids falls on everywhere.
+TEST(ParticleRain, EndsOnTheFirstSolidItMeetsAndFallsThroughTriggerZones) {
+    for (bool stopAtSolids : {true, false}) {
+        SCOPED_TRACE(stopAtSolids);
+        Engine engine;
+        World world{engine};
+        world.addSystem(std::make_unique<PhysicsWorld>(world));
+        GameObject& roof = world.create("Roof");
+        roof.setPosition({-5, 4, 0});
+        roof.add<BoxCollider>().size = {10, 0.2f, 20};
+        GameObject& zone = world.create("Zone");
+        zone.setPosition({5, 3, 0});
+        auto& trigger = zone.add<BoxCollider>();
+        trigger.size = {10, 2, 20};
+        trigger.isTrigger = true;
+
+        GameObject& cloud = world.create("Rain");
+        cloud.setPosition({0, 12, 0});
+        auto& rain = cloud.add<ParticleEffect>();
+        rain.direction = {0, -1, 0};
+        rain.speed = 14;
+        rain.spread = 0;
+        rain.lifetime = 1;
+        rain.rate = 2000;
+        rain.maxParticles = 5000;
+        rain.emitterSize = {18, 0, 18};
+        rain.stopAtSolids = stopAtSolids;
+        rain.play();
+
+        int underRoof = 0, underZone = 0;
+        for (int i = 0; i < 100; ++i) {
+            world.frame(0.02f);
+            rain.simulate(0.02f);
+            for (const auto& p : rain.particles()) {
+                if (p.position.y > 2) continue;
+                (p.position.x < 0 ? underRoof : underZone) += 1;
+            }
+        }
+        EXPECT_EQ(underRoof > 0, !stopAtSolids);
+        EXPECT_GT(underZone, 1000);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The purchase service: product registration and initialisation that finishes later, the
 // purchase dialog and the player's answer, scripted outcomes, refused purchases, purchases that
-// stay unconsumed until processed, and listeners or services that go away.
+// stay unconsumed until processed (in this run and, on the record beside the save, the next),
+// and listeners or services that go away.
 #include "engine/services/PurchaseService.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,8 +20,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/host/GameHost.h"
+#include "engine/platform/KeyStore.h"
+#include "engine/services/PurchaseRecord.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestTypes.h"
 
 namespace rs {
 namespace {
@@ -300,6 +307,78 @@ TEST_F(PurchaseServiceTest, RefusesAPurchaseWhileTheStoreIsStartingOver) {
     EXPECT_EQ(listener.detailedFailures[0].reason, PurchaseFailureReason::PurchasingUnavailable);
     run(service.initializeSeconds);
     EXPECT_EQ(listener.initialized, 2) << "the fresh start still finishes";
+}
+
+// The store's own record beside the save: a confirmed purchase is on it before the listener
+// hears of it, and one the game has not consumed when its world goes (a reload, or a kill) comes
+// again, with its first transaction id, at the next start, until it is consumed.
+TEST_F(PurchaseServiceTest, AnUnconsumedPurchaseOutlivesTheServiceOnItsRecordUntilConsumed) {
+    fixture::TempAssets save;
+    world.reset();
+    engine.store = KeyStore::open(save.dir());
+    const auto onRecord = [&] {
+        std::vector<std::string> ids;
+        for (const auto& e : PurchaseRecord::open(save.dir())->unconsumed()) ids.push_back(e.productId + " " + e.transactionId);
+        return ids;
+    };
+    // One scene after another over the same save, each with its own service.
+    const auto startScene = [&](DetailedRecorder& listener) -> PurchaseService& {
+        world = GameHost::makeWorld(engine);
+        PurchaseService& s = PurchaseService::of(*world);
+        s.initialize(listener, ConfigurationBuilder::instance(s.standardModule()).addProduct("a", ProductType::Consumable));
+        for (int i = 0; i < 30; ++i) world->frame(kFrame);
+        return s;
+    };
+
+    struct Checking : DetailedRecorder {
+        std::function<void()> during;
+        PurchaseProcessingResult processPurchase(const PurchaseEvent& e) override {
+            during();
+            return DetailedRecorder::processPurchase(e);
+        }
+    } first;
+    std::vector<std::string> seenDuring;
+    first.during = [&] { seenDuring = onRecord(); };
+    first.answer = PurchaseProcessingResult::Pending;
+    startScene(first);
+    first.controller->initiatePurchase("a");
+    PurchaseService::of(*world).Confirm();
+    ASSERT_EQ(first.transactions.size(), 1u);
+    const std::string id = first.transactions[0];
+    EXPECT_EQ(seenDuring, std::vector<std::string>{"a " + id}) << "committed before the listener hears of it";
+
+    DetailedRecorder second;
+    PurchaseService& again = startScene(second);
+    EXPECT_EQ(second.purchases, std::vector<std::string>{"a"});
+    EXPECT_EQ(second.transactions, std::vector<std::string>{id}) << "the same purchase, not a new one";
+    EXPECT_EQ(again.consumedCount(), 1);
+    EXPECT_TRUE(onRecord().empty());
+
+    DetailedRecorder third;
+    startScene(third);
+    EXPECT_TRUE(third.purchases.empty()) << "a consumed purchase never comes again";
+    second.controller.reset();
+    world.reset();
+    engine.store.reset();
+}
+
+TEST_F(PurchaseServiceTest, ARecordThatIsNotOneIsSetAsideAndAFreshOneKeepsPurchases) {
+    fixture::TempAssets save;
+    {
+        std::ofstream(save.dir() / PurchaseRecord::kFileName) << "not a database at all";
+    }
+    auto record = PurchaseRecord::open(save.dir());
+    EXPECT_TRUE(log::historyContains("moved it aside"));
+    EXPECT_TRUE(std::filesystem::exists(save.dir() / "purchases.db.corrupt-1"));
+    ASSERT_EQ(record->path(), save.dir() / PurchaseRecord::kFileName);
+    bool durable = false;
+    const std::string id = record->add("a", durable);
+    EXPECT_TRUE(durable);
+    record.reset();
+    const auto kept = PurchaseRecord::open(save.dir())->unconsumed();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].transactionId, id);
+    EXPECT_EQ(kept[0].productId, "a");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "engine/audio/AudioSource.h"
@@ -15,8 +16,10 @@
 #include "engine/ui/Widgets.h"
 #include "game/common/MoneyLabels.h"
 #include "game/monetization/BuyingConsumables.h"
+#include "game/monetization/MonetizationKeys.h"
 #include "game/monetization/Reklam.h"
 #include "tests/game/monetization/MonetizationFixture.h"
+#include "tests/support/TestTypes.h"
 
 namespace game::monetization_test {
 namespace {
@@ -264,6 +267,52 @@ TEST_F(BuyingConsumablesTest, AGrantIsCommittedToStorageBeforeThePurchaseIsConsu
     world.reset();
     engine.store.reset();
     std::filesystem::remove_all(dir);
+}
+
+// The store hands a purchase over again when the game was killed after the grant's commit and
+// before the consume: the coins and the purchase's id went into the same commit, so it is
+// consumed without a second grant. Other purchases are granted as usual.
+TEST_F(BuyingConsumablesTest, APurchaseHandedOverAgainAfterItsGrantIsConsumedWithoutASecondGrant) {
+    loadReady();
+    const auto deliver = [&](const char* pack, std::string transaction) {
+        rs::Product product;
+        product.definition.id = pack;
+        product.transactionId = std::move(transaction);
+        return shop().ProcessPurchase(rs::PurchaseEvent{product});
+    };
+    EXPECT_EQ(deliver("coin1", "t-first"), rs::PurchaseProcessingResult::Complete);
+    EXPECT_EQ(money(), 10000);
+    EXPECT_EQ(deliver("coin1", "t-first"), rs::PurchaseProcessingResult::Complete);
+    EXPECT_EQ(money(), 10000) << "the same purchase is granted once";
+    EXPECT_EQ(deliver("coin1", "t-firs"), rs::PurchaseProcessingResult::Complete);
+    EXPECT_EQ(money(), 20000) << "an id that is part of a granted one is another purchase";
+
+    // The latest grants stay recognised however many came before them.
+    for (int i = 0; i < 40; ++i) deliver("coin2", "t-" + std::to_string(i));
+    EXPECT_EQ(money(), 20000 + 40 * 30000);
+    for (int i = 40 - kGrantedPurchasesKept; i < 40; ++i) deliver("coin2", "t-" + std::to_string(i));
+    EXPECT_EQ(money(), 20000 + 40 * 30000);
+    EXPECT_EQ(deliver("coin8", "t-nothing"), rs::PurchaseProcessingResult::Complete);
+}
+
+// Storage that refuses the grant's commit: the purchase is left pending, so the store keeps it
+// and hands it over again, and that second delivery grants nothing more in this run.
+TEST_F(BuyingConsumablesTest, AGrantStorageRefusedLeavesThePurchasePendingAndIsNotGrantedTwice) {
+    rs::fixture::TempAssets blocked;
+    const auto notADirectory = blocked.dir() / "file";
+    std::ofstream(notADirectory) << "x";
+    engine.store = rs::KeyStore::open(notADirectory / "save");
+    ASSERT_TRUE(engine.store->path().empty()) << "the store runs in memory, unsaved";
+    loadReady();
+    rs::Product product;
+    product.definition.id = "coin3";
+    product.transactionId = "t-refused";
+    EXPECT_EQ(shop().ProcessPurchase(rs::PurchaseEvent{product}), rs::PurchaseProcessingResult::Pending);
+    EXPECT_EQ(money(), 75000);
+    EXPECT_EQ(shop().ProcessPurchase(rs::PurchaseEvent{product}), rs::PurchaseProcessingResult::Pending);
+    EXPECT_EQ(money(), 75000);
+    world.reset();
+    engine.store.reset();
 }
 
 TEST_F(BuyingConsumablesTest, TheShopButtonOpensNinePackButtonsBoundInOrder) {
