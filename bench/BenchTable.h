@@ -38,7 +38,7 @@ struct WindowFigures {
     bool available = false;
     std::string why;            // when not available
     double fps = 0, bareFps = 0;
-    int meshesDrawn = 0, bareTriangles = 0, sceneWidth = 0;
+    int meshesDrawn = 0, drawCalls = 0, bareTriangles = 0, sceneWidth = 0;
 };
 WindowFigures measureWindowFps(float renderScale);
 double measureWindowedReloadMs();
@@ -48,6 +48,11 @@ bool takeShots(const std::string& prefix);
 
 // Child processes of the game executable.
 double measurePeakMemoryMb(bool windowed);
-double measureColdStartSeconds();
+// A new game process to its first frame on screen: the very first start with a fresh saved
+// game, and the next start of the same game (what it keeps beside the save is there then).
+struct ColdStart {
+    double firstEverSeconds = 0, returningSeconds = 0;
+};
+ColdStart measureColdStart();
 
 }  // namespace bench

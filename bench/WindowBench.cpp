@@ -189,6 +189,7 @@ WindowFigures measureWindowFps(float renderScale) {
     f.fps = frames / (msSince(t0) / 1000);
     const rs::Renderer::Stats& stats = s.runner->renderer().stats();
     f.meshesDrawn = stats.meshesDrawn;
+    f.drawCalls = stats.drawCalls;
     f.sceneWidth = stats.sceneWidth;
     require(f.meshesDrawn > 0, "window: the renderer drew no mesh");
 

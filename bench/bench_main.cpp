@@ -3,6 +3,7 @@
 // under `xvfb-run -a -s "-screen 0 1280x720x24"` for the window figures. Flags:
 //   --runs N     runs per figure (default 3)
 //   --headless   leave out the window figures
+//   --fps-only   only the window's frames per second
 //   --shot PREFIX  only write screenshots of the measured view (PREFIX-player.png, PREFIX-forecourt.png)
 //   --micro ...  instead, the small benchmarks of single modules (Google Benchmark flags follow)
 #include <benchmark/benchmark.h>
@@ -56,13 +57,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     int runs = 3;
-    bool window = true;
+    bool window = true, fpsOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--headless") == 0) window = false;
+        else if (std::strcmp(argv[i], "--fps-only") == 0) fpsOnly = true;
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) return bench::takeShots(argv[++i]) ? 0 : 1;
         else {
-            std::cerr << "usage: roadside_bench [--runs N] [--headless] | --shot PREFIX | --micro [benchmark flags]\n";
+            std::cerr << "usage: roadside_bench [--runs N] [--headless | --fps-only] | --shot PREFIX | --micro [benchmark flags]\n";
             return 2;
         }
     }
@@ -84,13 +86,14 @@ int main(int argc, char** argv) {
             }
             const double f = median(fps), b = median(bare);
             row("windowed fps, 1280x720, render scale " + fixed(scale, 2),
-                fixed(f, 1) + " (" + std::to_string(last.meshesDrawn) + " meshes drawn, scene " +
+                fixed(f, 1) + " (" + std::to_string(last.meshesDrawn) + " meshes in " + std::to_string(last.drawCalls) + " draws, scene " +
                     std::to_string(last.sceneWidth) + " px wide)",
                 fixed(b, 1) + " (" + std::to_string(last.bareTriangles) + " triangles, one buffer; " + fixed(b / f, 2) +
                     "x ours)",
                 scale < 1 ? ">= 144 quiet, >= 60 loaded, within 1.3x of bare" : ">= 100 quiet");
         }
     }
+    if (fpsOnly) return 0;
     const double memWindow = window ? medianOf(runs, [] { return bench::measurePeakMemoryMb(true); }) : -1;
     const double memHeadless = medianOf(runs, [] { return bench::measurePeakMemoryMb(false); });
     row("peak memory windowed / headless", (window ? fixed(memWindow, 0) : std::string("-")) + " MB / " + fixed(memHeadless, 0) + " MB",
@@ -126,8 +129,14 @@ int main(int argc, char** argv) {
         "<= 100 ms / <= 40 ms");
 
     if (window) {
-        const double cold = medianOf(runs, [] { return bench::measureColdStartSeconds(); });
-        row("cold start to first frame, windowed", fixed(cold, 2) + " s", "", "<= 0.35 s");
+        std::vector<double> first, again;
+        for (int i = 0; i < runs; ++i) {
+            const bench::ColdStart c = bench::measureColdStart();
+            first.push_back(c.firstEverSeconds);
+            again.push_back(c.returningSeconds);
+        }
+        row("cold start to first frame, windowed (next start / first ever)",
+            fixed(median(again), 2) + " s / " + fixed(median(first), 2) + " s", "", "<= 0.35 s");
     }
 
     std::vector<double> slope, off;

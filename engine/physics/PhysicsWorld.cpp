@@ -375,8 +375,18 @@ struct TriggerEvent {
 
 // ---- the world --------------------------------------------------------------------------------
 
+// Contacts exist only between free bodies and what they touch (a few balls), so Bullet's
+// default pools of 4,096 manifolds and algorithms (some megabytes a world) are mostly unused;
+// beyond these smaller pools Bullet allocates from the heap.
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{smallPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -288,6 +288,33 @@ void normalMatrix(const Mat4& m, float out[9]) {
         for (int col = 0; col < 3; ++col) out[col * 3 + r] = co[r][col] * sign;
 }
 
+// Uploads an 8-bit coverage image with its whole mipmap chain, each level the 2x2 average of
+// the one above (edge texels repeat on odd sizes). Made here rather than by glGenerateMipmap,
+// which on a software GL costs about a tenth of a second at start for the text atlas.
+void uploadCoverageMips(int w, int h, const std::vector<unsigned char>& pixels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> above(pixels), level;
+    for (int lv = 1; w > 1 || h > 1; ++lv) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        level.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh));
+        for (int y = 0; y < nh; ++y) {
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int x = 0; x < nw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                const auto at = [&](int px, int py) { return static_cast<unsigned>(above[static_cast<std::size_t>(py) * w + px]); };
+                level[static_cast<std::size_t>(y) * nw + x] =
+                    static_cast<unsigned char>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, lv, GL_R8, nw, nh, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+        above.swap(level);
+        w = nw;
+        h = nh;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 struct Plane {
     float a, b, c, d;
 };
@@ -312,6 +339,53 @@ bool sphereVisible(const Plane planes[6], Vec3 c, float r) {
         if (planes[i].a * c.x + planes[i].b * c.y + planes[i].c * c.z + planes[i].d < -r) return false;
     return true;
 }
+
+
+// Scenery that stands still is merged: meshes whose pose, colour and shape have not changed for
+// a while are copied in world space into one buffer per colour, lighting and 24 m cell of
+// ground, drawn with one call and culled by the cell's bounds. Anything that changes again
+// leaves its batch at once (the batch is rebuilt without it) and is drawn on its own.
+constexpr int kStillFramesToMerge = 30;
+constexpr float kBatchCell = 24;  // metres
+
+struct BatchKey {
+    Color color;
+    bool emissive = false, twoSided = false;
+    int cellX = 0, cellZ = 0;
+    bool operator==(const BatchKey&) const = default;
+};
+
+struct BatchKeyHash {
+    std::size_t operator()(const BatchKey& k) const {
+        std::size_t h = std::hash<float>{}(k.color.r) * 31 + std::hash<float>{}(k.color.g);
+        h = h * 31 + std::hash<float>{}(k.color.b);
+        h = h * 31 + std::hash<float>{}(k.color.a);
+        h = h * 31 + static_cast<std::size_t>(k.emissive) * 2 + static_cast<std::size_t>(k.twoSided);
+        return h * 31 + static_cast<std::size_t>(k.cellX * 73856093 ^ k.cellZ * 19349663);
+    }
+};
+
+struct StaticBatch {
+    BatchKey key;
+    std::vector<const MeshRenderer*> members;  // in the order they joined
+    GpuMesh mesh;
+    Vec3 centre{};
+    float radius = 0;
+    bool dirty = true;
+};
+
+// What the renderer last saw of one mesh renderer.
+struct MeshTrack {
+    ObjectRef owner;
+    std::uint64_t stamp = 0;
+    Color color;
+    bool emissive = false;
+    const GpuMesh* mesh = nullptr;
+    int trianglesVersion = 0;
+    int stillFrames = 0;
+    std::uint64_t seenFrame = 0;
+    StaticBatch* batch = nullptr;
+};
 
 }  // namespace
 
@@ -340,12 +414,19 @@ struct Renderer::Impl {
     QuadStream textQuads, particleQuads;
 
     struct Item {
-        const MeshRenderer* renderer;
         const GpuMesh* mesh;
         Mat4 model;
         float depth;
         bool twoSided;
+        Color color;
+        bool emissive;
+        int meshes = 1;  // a merged batch draws many
     };
+    std::unordered_map<const MeshRenderer*, MeshTrack> tracks;
+    std::unordered_map<BatchKey, std::unique_ptr<StaticBatch>, BatchKeyHash> batches;
+    std::unordered_map<std::string, MeshData> primitiveData;  // the CPU side of `primitives`
+    std::vector<float> batchVertices;
+    std::vector<std::uint32_t> batchIndices;
     std::vector<Item> opaque, transparent;
     // What is drawn, from the world's live lists in scene order.
     SceneOrdered<MeshRenderer> meshOrder;
@@ -365,6 +446,7 @@ struct Renderer::Impl {
     ~Impl() {
         for (auto& [name, m] : primitives) m.release();
         for (auto& [r, m] : inlineMeshes) m.mesh.release();
+        for (auto& [k, b] : batches) b->mesh.release();
         textQuads.release();
         particleQuads.release();
         if (atlasTexture) glDeleteTextures(1, &atlasTexture);
@@ -437,15 +519,133 @@ struct Renderer::Impl {
         }
     }
 
+
+    std::uint64_t collectFrame = 0;
+
+    // Notes what the renderer sees of an opaque mesh this frame. True when a batch draws it.
+    bool trackStill(const MeshRenderer& r, const GpuMesh* mesh) {
+        MeshTrack& t = tracks[&r];
+        const GameObject& o = r.object();
+        const std::uint64_t stamp = o.poseStamp();
+        const bool same = t.owner == ObjectRef(&o) && t.stamp == stamp && t.color == r.color && t.emissive == r.emissive &&
+                          t.mesh == mesh && t.trianglesVersion == r.trianglesVersion;
+        t.seenFrame = collectFrame;
+        if (!same) {
+            leaveBatch(r, t);
+            t.owner = ObjectRef(&o);
+            t.stamp = stamp;
+            t.color = r.color;
+            t.emissive = r.emissive;
+            t.mesh = mesh;
+            t.trianglesVersion = r.trianglesVersion;
+            t.stillFrames = 0;
+            return false;
+        }
+        if (t.batch) return true;
+        if (++t.stillFrames < kStillFramesToMerge) return false;
+        const Mat4 model = o.localToWorld();
+        BatchKey key{r.color, r.emissive, !r.triangles.empty() || r.mesh == "plane",
+                     static_cast<int>(std::floor(model.m[12] / kBatchCell)), static_cast<int>(std::floor(model.m[14] / kBatchCell))};
+        std::unique_ptr<StaticBatch>& b = batches[key];
+        if (!b) {
+            b = std::make_unique<StaticBatch>();
+            b->key = key;
+        }
+        b->members.push_back(&r);
+        b->dirty = true;
+        t.batch = b.get();
+        return true;
+    }
+
+    void leaveBatch(const MeshRenderer& r, MeshTrack& t) {
+        if (!t.batch) return;
+        auto& m = t.batch->members;
+        m.erase(std::remove(m.begin(), m.end(), &r), m.end());
+        t.batch->dirty = true;
+        t.batch = nullptr;
+    }
+
+    // Drops what was not seen this frame (switched off, removed) and rebuilds changed batches.
+    void updateBatches() {
+        for (auto it = tracks.begin(); it != tracks.end();) {
+            if (it->second.seenFrame == collectFrame) {
+                ++it;
+                continue;
+            }
+            if (StaticBatch* b = it->second.batch) {
+                b->members.erase(std::remove(b->members.begin(), b->members.end(), it->first), b->members.end());
+                b->dirty = true;
+            }
+            it = tracks.erase(it);
+        }
+        for (auto& [key, b] : batches)
+            if (b->dirty) rebuild(*b);
+    }
+
+    const MeshData* cpuMesh(const MeshRenderer& r, MeshData& scratch) {
+        if (!r.triangles.empty()) {
+            scratch = meshFromTriangles(r.triangles);
+            return &scratch;
+        }
+        auto it = primitiveData.find(r.mesh);
+        if (it == primitiveData.end()) {
+            std::optional<MeshData> m = makePrimitive(r.mesh);
+            if (!m) return nullptr;
+            it = primitiveData.emplace(r.mesh, std::move(*m)).first;
+        }
+        return &it->second;
+    }
+
+    void rebuild(StaticBatch& b) {
+        b.dirty = false;
+        batchVertices.clear();
+        batchIndices.clear();
+        Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+        MeshData scratch;
+        for (const MeshRenderer* r : b.members) {
+            const MeshData* m = cpuMesh(*r, scratch);
+            if (!m) continue;
+            const Mat4 model = r->object().localToWorld();
+            float nm[9];
+            normalMatrix(model, nm);
+            const auto base = static_cast<std::uint32_t>(batchVertices.size() / 6);
+            for (std::size_t v = 0; v < m->vertexCount(); ++v) {
+                const float* src = &m->vertices[v * 6];
+                const Vec3 p = model.transformPoint({src[0], src[1], src[2]});
+                const float n[3] = {nm[0] * src[3] + nm[3] * src[4] + nm[6] * src[5], nm[1] * src[3] + nm[4] * src[4] + nm[7] * src[5],
+                                    nm[2] * src[3] + nm[5] * src[4] + nm[8] * src[5]};
+                batchVertices.insert(batchVertices.end(), {p.x, p.y, p.z, n[0], n[1], n[2]});
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            }
+            for (std::uint32_t i : m->indices) batchIndices.push_back(base + i);
+        }
+        if (batchIndices.empty()) {
+            b.mesh.indexCount = 0;
+            return;
+        }
+        MeshData merged;
+        merged.vertices.swap(batchVertices);
+        merged.indices.swap(batchIndices);
+        b.mesh.upload(merged);
+        batchVertices.swap(merged.vertices);
+        batchIndices.swap(merged.indices);
+        b.centre = (lo + hi) * 0.5f;
+        b.radius = (hi - lo).length() * 0.5f;
+    }
+
     void collect(World& world, const View& view, const Plane planes[6]) {
         opaque.clear();
         transparent.clear();
         points.clear();
+        ++collectFrame;
         for (MeshRenderer* r : meshOrder.get(world)) {
             GameObject& o = r->object();
             if (goingAway(o)) continue;
             const GpuMesh* mesh = meshFor(*r);
             if (!mesh || mesh->indexCount == 0) continue;
+            const bool twoSided = !r->triangles.empty() || r->mesh == "plane";
+            if (r->color.a >= 0.999f && trackStill(*r, mesh)) continue;  // drawn with its batch
             Mat4 model = o.localToWorld();
             Vec3 centre{model.m[12], model.m[13], model.m[14]};
             const float sx = Vec3{model.m[0], model.m[1], model.m[2]}.length();
@@ -456,8 +656,19 @@ struct Renderer::Impl {
                 ++stats.meshesCulled;
                 continue;
             }
-            Item item{r, mesh, model, dot(centre - view.eye, view.forward), !r->triangles.empty() || r->mesh == "plane"};
+            Item item{mesh, model, dot(centre - view.eye, view.forward), twoSided, r->color, r->emissive};
             (r->color.a < 0.999f ? transparent : opaque).push_back(item);
+        }
+        updateBatches();
+        for (auto& [key, b] : batches) {
+            if (b->members.empty() || b->mesh.indexCount == 0) continue;
+            if (!sphereVisible(planes, b->centre, b->radius)) {
+                stats.meshesCulled += static_cast<int>(b->members.size());
+                continue;
+            }
+            stats.meshesMerged += static_cast<int>(b->members.size());
+            opaque.push_back({&b->mesh, Mat4{}, dot(b->centre - view.eye, view.forward), key.twoSided, key.color, key.emissive,
+                              static_cast<int>(b->members.size())});
         }
         for (Light* l : lightOrder.get(world)) {
             if (l->type != Light::kPoint || !(l->intensity > 0) || goingAway(l->object())) continue;
@@ -465,6 +676,9 @@ struct Renderer::Impl {
             points.push_back({p, std::max(0.01f, l->range), Vec3{l->color.r, l->color.g, l->color.b} * l->intensity,
                               distance(p, view.eye)});
         }
+        // Opaque near to far: on a software rasteriser most hidden fragments then fail the depth
+        // test before they are shaded. Transparent far to near, for blending.
+        std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
         std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
         std::sort(points.begin(), points.end(), [](const PointLight& a, const PointLight& b) { return a.distance < b.distance; });
     }
@@ -511,9 +725,9 @@ struct Renderer::Impl {
                 normalMatrix(it.model, nm);
                 glUniformMatrix4fv(mu.model, 1, GL_FALSE, it.model.m);
                 glUniformMatrix3fv(mu.normalMat, 1, GL_FALSE, nm);
-                const Color& c = it.renderer->color;
+                const Color& c = it.color;
                 glUniform4f(mu.color, c.r, c.g, c.b, c.a);
-                glUniform1i(mu.emissive, it.renderer->emissive ? 1 : 0);
+                glUniform1i(mu.emissive, it.emissive ? 1 : 0);
                 const int ts = it.twoSided ? 1 : 0;
                 if (ts != twoSided) {
                     twoSided = ts;
@@ -523,7 +737,8 @@ struct Renderer::Impl {
                 }
                 glBindVertexArray(it.mesh->vao);
                 glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-                ++stats.meshesDrawn;
+                stats.meshesDrawn += it.meshes;
+                ++stats.drawCalls;
             }
         };
         glDisable(GL_BLEND);
@@ -667,15 +882,11 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
     if (impl->font.load(fontPath, options.fontPixels, fontError)) {
         glGenTextures(1, &impl->atlasTexture);
         glBindTexture(GL_TEXTURE_2D, impl->atlasTexture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, impl->font.width(), impl->font.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     impl->font.pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploadCoverageMips(impl->font.width(), impl->font.height(), impl->font.pixels());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     } else {
         log::error("renderer: " + fontError + "; 3D texts are not drawn");
     }
@@ -767,6 +978,9 @@ bool Renderer::readPixels(int width, int height, std::vector<unsigned char>& rgb
     rgba.resize(row * static_cast<std::size_t>(height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     if (!impl_->options.gles) glReadBuffer(GL_BACK);
+    while (glGetError() != GL_NO_ERROR) {
+        // an error left by earlier drawing (the ui's backend) is not this read's
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     if (glGetError() != GL_NO_ERROR) return false;

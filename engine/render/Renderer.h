@@ -29,6 +29,8 @@ public:
     struct Stats {
         int sceneWidth = 0, sceneHeight = 0;  // the offscreen target, pixels
         int meshesDrawn = 0, meshesCulled = 0;
+        int meshesMerged = 0;  // of meshesDrawn: meshes drawn as part of a merged batch (one draw each batch)
+        int drawCalls = 0;     // mesh draws: one per unmerged mesh, one per merged batch
         int textsDrawn = 0, glyphsDrawn = 0;
         int missingGlyphs = 0;  // characters drawn as '?' because the font lacks them
         int particlesDrawn = 0;

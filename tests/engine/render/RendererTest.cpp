@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -131,6 +133,53 @@ TEST_P(RendererTest, ObjectsBehindTheCameraAreCulledAndUnknownMeshesAreSkipped) 
     EXPECT_EQ(at(px, kW / 2, kH / 2), (std::array<int, 3>{0, 0, 255}));
 }
 
+// Scenery that stands still is merged into shared buffers; whatever then changes must show.
+TEST_P(RendererTest, AStillMeshThatChangesIsDrawnAsItIsNow) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& box, GameObject& holder)> apply;
+        std::array<int, 3> centre, left;  // the pixels at the centre and 1/4 from the left after it
+    };
+    const std::array<int, 3> red{255, 0, 0}, green{0, 255, 0}, sky{0, 0, 255};
+    const Case cases[] = {
+        {"nothing", [](GameObject&, GameObject&) {}, red, sky},
+        {"it moves", [](GameObject& b, GameObject&) { b.setPosition({-1.2f, 0, 3}); }, sky, red},
+        {"its holder moves", [](GameObject&, GameObject& h) { h.setPosition({-1.2f, 0, 0}); }, sky, red},
+        {"it turns green", [](GameObject& b, GameObject&) { b.get<MeshRenderer>()->color = {0, 1, 0, 1}; }, green, sky},
+        {"it is switched off", [](GameObject& b, GameObject&) { b.setActive(false); }, sky, sky},
+        {"its renderer is switched off", [](GameObject& b, GameObject&) { b.get<MeshRenderer>()->setEnabled(false); }, sky, sky},
+        {"it is removed", [](GameObject& b, GameObject&) { b.remove(); }, sky, sky},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        World w{engine};
+        w.create("Look").add<RenderSettings>().skyColor = {0, 0, 1, 1};
+        w.create("Camera").add<Camera>().isMain = true;
+        GameObject& holder = w.create("Holder");
+        GameObject& b = w.create("Box", &holder);
+        b.setPosition({0, 0, 3});
+        b.add<MeshRenderer>().color = {1, 0, 0, 1};
+        b.get<MeshRenderer>()->emissive = true;
+        GameObject& twin = w.create("Twin", &holder);  // the same colour: one buffer with the box
+        twin.setPosition({0, 1.6f, 3});
+        twin.add<MeshRenderer>().color = {1, 0, 0, 1};
+        twin.get<MeshRenderer>()->emissive = true;
+        int w0 = 0, h0 = 0;
+        window->drawableSize(w0, h0);
+        for (int i = 0; i < 40; ++i) renderer->render(w, w0, h0, 0);
+        ASSERT_EQ(renderer->stats().meshesMerged, 2) << "still for a while: merged";
+        EXPECT_EQ(renderer->stats().drawCalls, 1);
+        c.apply(b, holder);
+        w.frame(0);  // removals take effect
+        renderer->render(w, w0, h0, 0);
+        std::vector<unsigned char> px;
+        ASSERT_TRUE(renderer->readPixels(w0, h0, px));
+        window->swap();
+        EXPECT_EQ(at(px, kW / 2, kH / 2), c.centre);
+        EXPECT_EQ(at(px, kW / 4, kH / 2), c.left);
+    }
+}
+
 TEST_P(RendererTest, TheSunsIntensityAndAPointLightLightAMesh) {
     box({0, 0, 3}, {1, 1, 1, 1}, false);
     GameObject& sunObject = world.create("Sun");
@@ -186,8 +235,22 @@ TEST_P(RendererTest, EveryGlyphOfTheNineWaitingTextsIsDrawnIn3DAndInTheUi) {
     window->drawableSize(w, h);
     renderer->render(world, w, h, 0);
     uiRenderer->draw(ui, w, h, 0);
+    std::vector<unsigned char> shown;
+    ASSERT_TRUE(renderer->readPixels(w, h, shown));
     window->swap();
     EXPECT_EQ(uiRenderer->missingGlyphs(), 0);
+    // White glyphs on the blue sky: ink where the letters are, the sky between and inside
+    // them (a glyph drawn as its whole quad would cover most of the lines).
+    int white = 0, sky = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const auto c = at(shown, x, y);
+            white += c[0] > 200 && c[1] > 200 && c[2] > 200;
+            sky += c == std::array<int, 3>{0, 0, 255};
+        }
+    EXPECT_GT(white, 150) << "the label's letters show";
+    EXPECT_LT(white, 700) << "each letter is its glyph, not a filled box";
+    EXPECT_GT(sky, kW * kH / 2);
 }
 
 TEST_P(RendererTest, AScreenshotIsAPngOfTheFrame) {
