@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
             std::filesystem::remove(dir / f, ec);
     }
     engine.store = rs::KeyStore::open(dir);
+    engine.cacheDir = dir.string();
 
     rs::GameHost host(engine, assets, scene);
     constexpr float kFrame = 1.0f / 60.0f;
@@ -135,6 +136,9 @@ int main(int argc, char** argv) {
         options.window.height = windowHeight;
         // Scripts and screenshots step the game at the fixed frame time, as headless runs do.
         if (!driveFile.empty() || !screenshotFile.empty()) options.fixedFrameTime = kFrame;
+        // A script may set things up before the scene loads; every other run loads it while
+        // the window opens.
+        options.loadSceneWhileOpening = driveFile.empty();
         std::string error;
         auto runner = rs::WindowedRunner::open(host, options, error);
         if (!runner) {
@@ -152,7 +156,7 @@ int main(int argc, char** argv) {
             return driver.run(script) == 0 ? 0 : 1;
         }
         if (!screenshotFile.empty()) {
-            host.start();
+            if (!host.started()) host.start();
             while (engine.time.time < screenshotAt && !runner->closeRequested()) runner->frame();
             return runner->screenshot(screenshotFile) ? 0 : 5;
         }

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/host/GameHost.h"
@@ -24,19 +26,38 @@ WindowedRunner::~WindowedRunner() {
 }
 
 std::unique_ptr<WindowedRunner> WindowedRunner::open(GameHost& host, const WindowedRunnerOptions& options, std::string& error) {
+    std::exception_ptr loadFailure;
+    std::thread loader;
+    if (options.loadSceneWhileOpening && !host.started()) {
+        host.engine().headless = false;  // the world is made for a window
+        loader = std::thread([&] {
+            try {
+                host.start();
+            } catch (...) {
+                loadFailure = std::current_exception();
+            }
+        });
+    }
     auto r = std::unique_ptr<WindowedRunner>(new WindowedRunner(host, options));
-    r->window_ = Window::open(options.window, error);
-    if (!r->window_) return nullptr;
-    Renderer::Options ro;
-    ro.gles = r->window_->gles();
-    r->renderer_ = Renderer::create(ro, error);
-    if (!r->renderer_) return nullptr;
-    UiRenderer::Options uo;
-    uo.gles = r->window_->gles();
-    r->uiRenderer_ = UiRenderer::create(uo, error);
-    if (!r->uiRenderer_) return nullptr;
+    const bool opened = r->openDevices(error);
+    if (loader.joinable()) loader.join();
+    if (loadFailure) std::rethrow_exception(loadFailure);
+    if (!opened) return nullptr;
     host.engine().headless = false;
     return r;
+}
+
+bool WindowedRunner::openDevices(std::string& error) {
+    window_ = Window::open(options_.window, error);
+    if (!window_) return false;
+    Renderer::Options ro;
+    ro.gles = window_->gles();
+    renderer_ = Renderer::create(ro, error);
+    if (!renderer_) return false;
+    UiRenderer::Options uo;
+    uo.gles = window_->gles();
+    uiRenderer_ = UiRenderer::create(uo, error);
+    return uiRenderer_ != nullptr;
 }
 
 World& WindowedRunner::world() {

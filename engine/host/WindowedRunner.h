@@ -29,6 +29,11 @@ struct WindowedRunnerOptions {
     // Frames per second when the display cannot pace us (no vsync) and the game asks for no
     // rate of its own (Engine::targetFrameRate); 0 runs unpaced. Fixed frame times are unpaced.
     int defaultFrameRate = 60;
+    // When the host has not started: open() loads its scene on a worker thread while it makes
+    // the window, the GL context and the renderers, which touch no world, so the first frame
+    // comes sooner. open() waits for the load and rethrows its SceneError. Leave it off when
+    // something must happen between open() and the load (the driver's script).
+    bool loadSceneWhileOpening = false;
 };
 
 class WindowedRunner {
@@ -61,6 +66,7 @@ public:
 
 private:
     WindowedRunner(GameHost& host, const WindowedRunnerOptions& options);
+    bool openDevices(std::string& error);  // window, GL context, renderers
     World& world();
     void pump();
     void draw(float dt);

@@ -288,6 +288,33 @@ void normalMatrix(const Mat4& m, float out[9]) {
         for (int col = 0; col < 3; ++col) out[col * 3 + r] = co[r][col] * sign;
 }
 
+// Uploads an 8-bit coverage image with its whole mipmap chain, each level the 2x2 average of
+// the one above (edge texels repeat on odd sizes). Made here rather than by glGenerateMipmap,
+// which on a software GL costs about a tenth of a second at start for the text atlas.
+void uploadCoverageMips(int w, int h, const std::vector<unsigned char>& pixels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> above(pixels), level;
+    for (int lv = 1; w > 1 || h > 1; ++lv) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        level.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh));
+        for (int y = 0; y < nh; ++y) {
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int x = 0; x < nw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                const auto at = [&](int px, int py) { return static_cast<unsigned>(above[static_cast<std::size_t>(py) * w + px]); };
+                level[static_cast<std::size_t>(y) * nw + x] =
+                    static_cast<unsigned char>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, lv, GL_R8, nw, nh, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+        above.swap(level);
+        w = nw;
+        h = nh;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 struct Plane {
     float a, b, c, d;
 };
@@ -855,15 +882,11 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
     if (impl->font.load(fontPath, options.fontPixels, fontError)) {
         glGenTextures(1, &impl->atlasTexture);
         glBindTexture(GL_TEXTURE_2D, impl->atlasTexture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, impl->font.width(), impl->font.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     impl->font.pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploadCoverageMips(impl->font.width(), impl->font.height(), impl->font.pixels());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     } else {
         log::error("renderer: " + fontError + "; 3D texts are not drawn");
     }
@@ -955,6 +978,9 @@ bool Renderer::readPixels(int width, int height, std::vector<unsigned char>& rgb
     rgba.resize(row * static_cast<std::size_t>(height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     if (!impl_->options.gles) glReadBuffer(GL_BACK);
+    while (glGetError() != GL_NO_ERROR) {
+        // an error left by earlier drawing (the ui's backend) is not this read's
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     if (glGetError() != GL_NO_ERROR) return false;

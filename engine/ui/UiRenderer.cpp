@@ -1,6 +1,7 @@
 // ImGui draw-list rendering of laid-out widgets.
 #include "engine/ui/UiRenderer.h"
 
+#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 
@@ -118,6 +119,45 @@ private:
 
 ImVec2 v2(float x, float y) { return ImVec2(x, y); }
 
+// The atlas's glyphs are coverage only: one byte a pixel in GL, read back as white with the
+// coverage as alpha, which is what the backend's shader multiplies the vertex colour by. The
+// backend would otherwise expand the atlas to four bytes a pixel in memory and again in GL
+// (about 32 MB each for the three sizes). Once uploaded, the CPU copy is dropped.
+unsigned uploadCoverageAtlas(ImFontAtlas& atlas) {
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    // The backend makes its shaders and its own font texture together; hand it a one-pixel
+    // image for that texture and drop it, so the atlas is never expanded.
+    unsigned int white = 0xFFFFFFFFu;
+    const int realW = atlas.TexWidth, realH = atlas.TexHeight;
+    atlas.TexPixelsRGBA32 = &white;
+    atlas.TexWidth = atlas.TexHeight = 1;
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    atlas.TexPixelsRGBA32 = nullptr;
+    atlas.TexWidth = realW;
+    atlas.TexHeight = realH;
+
+    atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)));
+    atlas.ClearTexData();
+    return tex;
+}
+
 }  // namespace
 
 std::unique_ptr<UiRenderer> UiRenderer::create(const Options& options, std::string& error) {
@@ -153,11 +193,16 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const Options& options, std::stri
     }
     auto r = std::unique_ptr<UiRenderer>(new UiRenderer());
     r->started_ = true;
+    r->fontTexture_ = uploadCoverageAtlas(*io.Fonts);
     return r;
 }
 
 UiRenderer::~UiRenderer() {
     if (!started_) return;
+    if (fontTexture_) {
+        const GLuint tex = fontTexture_;
+        glDeleteTextures(1, &tex);
+    }
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
     for (ImFont*& f : gFonts) f = nullptr;
@@ -260,11 +305,6 @@ void UiRenderer::draw(const UiSystem& ui, int drawableWidth, int drawableHeight,
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    if (!fontPixelsFreed_) {
-        // The first frame uploaded the font atlas; its CPU copies (alpha and RGBA) are not needed again.
-        ImGui::GetIO().Fonts->ClearTexData();
-        fontPixelsFreed_ = true;
-    }
 }
 
 }  // namespace rs

@@ -37,7 +37,7 @@ public:
 private:
     UiRenderer() = default;
     bool started_ = false;
-    bool fontPixelsFreed_ = false;
+    unsigned fontTexture_ = 0;  // the GL texture of the ui font atlas
     int missingGlyphs_ = 0;
 };
 

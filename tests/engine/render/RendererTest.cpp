@@ -235,8 +235,22 @@ TEST_P(RendererTest, EveryGlyphOfTheNineWaitingTextsIsDrawnIn3DAndInTheUi) {
     window->drawableSize(w, h);
     renderer->render(world, w, h, 0);
     uiRenderer->draw(ui, w, h, 0);
+    std::vector<unsigned char> shown;
+    ASSERT_TRUE(renderer->readPixels(w, h, shown));
     window->swap();
     EXPECT_EQ(uiRenderer->missingGlyphs(), 0);
+    // White glyphs on the blue sky: ink where the letters are, the sky between and inside
+    // them (a glyph drawn as its whole quad would cover most of the lines).
+    int white = 0, sky = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const auto c = at(shown, x, y);
+            white += c[0] > 200 && c[1] > 200 && c[2] > 200;
+            sky += c == std::array<int, 3>{0, 0, 255};
+        }
+    EXPECT_GT(white, 150) << "the label's letters show";
+    EXPECT_LT(white, 700) << "each letter is its glyph, not a filled box";
+    EXPECT_GT(sky, kW * kH / 2);
 }
 
 TEST_P(RendererTest, AScreenshotIsAPngOfTheFrame) {
