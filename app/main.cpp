@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
             std::filesystem::remove(dir / f, ec);
     }
     engine.store = rs::KeyStore::open(dir);
+    engine.cacheDir = dir.string();
 
     rs::GameHost host(engine, assets, scene);
     constexpr float kFrame = 1.0f / 60.0f;

@@ -48,6 +48,11 @@ bool takeShots(const std::string& prefix);
 
 // Child processes of the game executable.
 double measurePeakMemoryMb(bool windowed);
-double measureColdStartSeconds();
+// A new game process to its first frame on screen: the very first start with a fresh saved
+// game, and the next start of the same game (what it keeps beside the save is there then).
+struct ColdStart {
+    double firstEverSeconds = 0, returningSeconds = 0;
+};
+ColdStart measureColdStart();
 
 }  // namespace bench

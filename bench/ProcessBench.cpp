@@ -75,8 +75,9 @@ double measurePeakMemoryMb(bool windowed) {
     return static_cast<double>(kb) / 1024.0;
 }
 
-double measureColdStartSeconds() {
-    SaveDir save;
+namespace {
+
+double startToFirstFrame(const SaveDir& save) {
     const auto started = Clock::now();
     Child c = spawn({gameBinary(), "--save-dir", save.path.string(), "--seed", "7", "--frames", "1"});
     std::string out;
@@ -89,6 +90,17 @@ double measureColdStartSeconds() {
     finish(c, "cold start");
     require(seconds > 0, "cold start: the game never reported its first frame");
     return seconds;
+}
+
+}  // namespace
+
+ColdStart measureColdStart() {
+    SaveDir save;
+    ColdStart s;
+    s.firstEverSeconds = startToFirstFrame(save);
+    save.rewrite();
+    s.returningSeconds = startToFirstFrame(save);
+    return s;
 }
 
 }  // namespace bench

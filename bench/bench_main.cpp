@@ -129,8 +129,14 @@ int main(int argc, char** argv) {
         "<= 100 ms / <= 40 ms");
 
     if (window) {
-        const double cold = medianOf(runs, [] { return bench::measureColdStartSeconds(); });
-        row("cold start to first frame, windowed", fixed(cold, 2) + " s", "", "<= 0.35 s");
+        std::vector<double> first, again;
+        for (int i = 0; i < runs; ++i) {
+            const bench::ColdStart c = bench::measureColdStart();
+            first.push_back(c.firstEverSeconds);
+            again.push_back(c.returningSeconds);
+        }
+        row("cold start to first frame, windowed (next start / first ever)",
+            fixed(median(again), 2) + " s / " + fixed(median(first), 2) + " s", "", "<= 0.35 s");
     }
 
     std::vector<double> slope, off;

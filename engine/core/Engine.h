@@ -23,6 +23,9 @@ struct Engine {
     bool quitRequested = false;  // the game asked to quit; the host ends after this frame
     int targetFrameRate = -1;    // frames per second the game asks for; -1: the platform's choice
     std::string assetsDir;  // root of assets/, with a trailing slash
+    // Where modules may keep what they derived from the assets to start faster next time (the
+    // baked navigation mesh). Empty: nothing is kept on disk.
+    std::string cacheDir;
     std::unique_ptr<Platform> platform;  // reachability, web addresses, settings; made here
 
     Engine();

@@ -755,7 +755,7 @@ Driver::Result Driver::walkAlong(const std::vector<Vec3>& path) {
         while (next < way.size() && flatTo(way[next]).length() <= std::max(stepLength, 0.02f)) ++next;
         if (next >= way.size()) {
             release();
-            return ok();
+            return ok("stood at " + fmtNumber(feet.x) + ", " + fmtNumber(feet.z));
         }
         const Vec3 dir = flatTo(way[next]);
         trail.push_back(feet);

@@ -1,6 +1,7 @@
 // Resolution of driver paths against a running world.
 #include "engine/driver/DriverPath.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -72,17 +73,30 @@ std::optional<PathTarget> resolvePath(const World& world, const std::string& pat
     }
     if (path[0] == '@') {
         ++i;
-        std::string cls = readWord(path, i, ".>[#");
+        std::string cls = readWord(path, i, ".>[#~");
         int nth = 1;
         if (i < path.size() && path[i] == '#') {
             ++i;
-            std::string n = readWord(path, i, ".>[");
+            std::string n = readWord(path, i, ".>[~");
             try {
                 nth = std::stoi(n);
             } catch (...) {
                 error = "bad index after #: " + n;
                 return std::nullopt;
             }
+        }
+        // "~(PATH)": the candidates by their distance from PATH's object, nearest first.
+        std::optional<Vec3> near;
+        if (path.compare(i, 2, "~(") == 0) {
+            std::size_t close = path.find(')', i);
+            if (close == std::string::npos) {
+                error = "no ')' after ~(";
+                return std::nullopt;
+            }
+            auto from = resolvePath(world, path.substr(i + 2, close - i - 2), error);
+            if (!from) return std::nullopt;
+            near = from->object->position();
+            i = close + 1;
         }
         const TypeInfo* type = registry.find(cls);
         if (!type) {
@@ -95,6 +109,13 @@ std::optional<PathTarget> resolvePath(const World& world, const std::string& pat
             for (const auto& c : o.components())
                 if (type->isInstance(*c)) (o.activeInHierarchy() ? active : inactive).push_back(c.get());
         });
+        if (near) {
+            auto byDistance = [&](const Component* a, const Component* b) {
+                return distance(a->object().position(), *near) < distance(b->object().position(), *near);
+            };
+            std::stable_sort(active.begin(), active.end(), byDistance);
+            std::stable_sort(inactive.begin(), inactive.end(), byDistance);
+        }
         active.insert(active.end(), inactive.begin(), inactive.end());
         if (nth < 1 || static_cast<std::size_t>(nth) > active.size()) {
             error = "no " + std::to_string(nth) + (nth == 1 ? "st" : "th") + " object with " + cls;

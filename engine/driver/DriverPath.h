@@ -2,6 +2,8 @@
 //   Start:  names from the scene root, "/"-separated, "*" matching one name (first in scene order)
 //           @Class     the first object with a component of that class (preferring active ones;
 //                      templates waiting to be copied never match); @Class#2 the second
+//           @Class~(PATH)  the same, counted from the one nearest to PATH's object (the car
+//                      standing at pump 1: @BenzinligeGelenAraba~(World/Pump1/PumpBody))
 //           =Class.Op  the first shown button bound to that operation, or to a component that
 //                      runs it among several (its text list field "operations")
 //   Then:   .field     follow a field of the component in hand (a link goes on from its target)

@@ -39,6 +39,11 @@ void NavAgent::setStopped(bool stopped) {
 
 bool NavAgent::warp(Vec3 p) { return nav_ ? nav_->warp(*this, p) : false; }
 
+bool NavAgent::remainingDistanceBelow(float metres) const {
+    if (remainingStale_ && nav_ && nav_->remainingAtLeast(*this) >= metres) return false;
+    return remainingDistance() < metres;
+}
+
 float NavAgent::remainingDistance() const {
     if (remainingStale_ && nav_) nav_->settle(*this);
     return remaining_;

@@ -57,6 +57,9 @@ public:
     // stands on its destination; while a path is pending it keeps its last value; +infinity
     // before the first path and when the destination cannot be reached.
     float remainingDistance() const;
+    // remainingDistance() < metres, without measuring the path while the straight line to the
+    // destination is already that long (followers ask this every step).
+    bool remainingDistanceBelow(float metres) const;
     // A stopped agent stands still (velocity zero) and keeps its destination; clearing the flag
     // drives on. The flag belongs to the component and survives switching it off and on.
     bool isStopped() const { return stopped_; }

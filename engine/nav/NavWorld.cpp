@@ -18,9 +18,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -576,6 +579,69 @@ LastBake& lastBake() {
     return bake;
 }
 
+// The last bake on disk, for the next start: a header, the key, the polygon count, the data and
+// its checksum. A file that is short, damaged, from another version or for other boxes is ignored.
+constexpr char kCacheMagic[8] = {'R', 'S', 'N', 'A', 'V', 'M', '0', '1'};
+constexpr const char* kCacheFile = "navmesh.cache";
+
+std::uint64_t checksum(const std::vector<unsigned char>& data) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (unsigned char b : data) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+bool readCache(const std::string& dir, const std::vector<float>& key, LastBake& out) {
+    if (dir.empty()) return false;
+    std::FILE* f = std::fopen((std::filesystem::path(dir) / kCacheFile).string().c_str(), "rb");
+    if (!f) return false;
+    char magic[8] = {};
+    std::uint64_t keySize = 0, dataSize = 0;
+    std::int32_t polys = 0;
+    bool ok = std::fread(magic, 1, 8, f) == 8 && std::memcmp(magic, kCacheMagic, 8) == 0 &&
+              std::fread(&keySize, sizeof keySize, 1, f) == 1 && keySize == key.size();
+    std::vector<float> stored;
+    if (ok) {
+        stored.resize(key.size());
+        ok = std::fread(stored.data(), sizeof(float), stored.size(), f) == stored.size() && stored == key &&
+             std::fread(&polys, sizeof polys, 1, f) == 1 && std::fread(&dataSize, sizeof dataSize, 1, f) == 1 &&
+             dataSize > 0 && dataSize < (std::uint64_t{1} << 30);
+    }
+    std::vector<unsigned char> data;
+    if (ok) {
+        data.resize(static_cast<std::size_t>(dataSize));
+        std::uint64_t sum = 0;
+        ok = std::fread(data.data(), 1, data.size(), f) == data.size() && std::fread(&sum, sizeof sum, 1, f) == 1 &&
+             sum == checksum(data);
+    }
+    std::fclose(f);
+    if (!ok) return false;
+    out.key = std::move(stored);
+    out.data = std::move(data);
+    out.polygonCount = polys;
+    return true;
+}
+
+// Written to a temporary file and renamed, so a reader never sees half a file.
+void writeCache(const std::string& dir, const LastBake& bake) {
+    if (dir.empty()) return;
+    const std::filesystem::path final = std::filesystem::path(dir) / kCacheFile;
+    const std::filesystem::path temp = final.string() + ".tmp" + std::to_string(::getpid());
+    std::FILE* f = std::fopen(temp.string().c_str(), "wb");
+    if (!f) return;
+    const std::uint64_t keySize = bake.key.size(), dataSize = bake.data.size();
+    const std::int32_t polys = bake.polygonCount;
+    bool ok = std::fwrite(kCacheMagic, 1, 8, f) == 8 && std::fwrite(&keySize, sizeof keySize, 1, f) == 1 &&
+              std::fwrite(bake.key.data(), sizeof(float), bake.key.size(), f) == bake.key.size() &&
+              std::fwrite(&polys, sizeof polys, 1, f) == 1 && std::fwrite(&dataSize, sizeof dataSize, 1, f) == 1 &&
+              std::fwrite(bake.data.data(), 1, bake.data.size(), f) == bake.data.size();
+    const std::uint64_t sum = checksum(bake.data);
+    ok = std::fwrite(&sum, sizeof sum, 1, f) == 1 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temp, final, ec);
+    if (!ok || ec) std::filesystem::remove(temp, ec);
+}
+
 }  // namespace
 
 bool NavWorld::Impl::build(World& world) {
@@ -602,12 +668,14 @@ bool NavWorld::Impl::build(World& world) {
 
     std::vector<float> key = bakeKey(ground, solid, solids, groundTop, settings);
     LastBake& last = lastBake();
+    if (key != last.key) readCache(world.engine().cacheDir, key, last);
     if (key == last.key && !last.data.empty()) {
         auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(last.data.size()), DT_ALLOC_PERM));
         if (!copy) return false;
         std::memcpy(copy, last.data.data(), last.data.size());
         reused = true;
-        return load(copy, static_cast<int>(last.data.size()), last.polygonCount);
+        if (load(copy, static_cast<int>(last.data.size()), last.polygonCount)) return true;
+        last = LastBake{};  // not a mesh after all: bake afresh
     }
     reused = false;
 
@@ -727,6 +795,7 @@ bool NavWorld::Impl::build(World& world) {
     last.key.swap(key);
     last.data.assign(data, data + dataSize);
     last.polygonCount = pmesh->npolys;
+    writeCache(world.engine().cacheDir, last);
     return load(data, dataSize, pmesh->npolys);
 }
 
@@ -851,6 +920,18 @@ std::vector<Vec3> NavWorld::findPath(Vec3 from, Vec3 to) const {
 // ---- agents ------------------------------------------------------------------------------------
 
 void NavWorld::settle(const NavAgent& a) const { impl_->settle(const_cast<NavAgent&>(a)); }
+
+float NavWorld::remainingAtLeast(const NavAgent& a) const {
+    const Impl& m = *impl_;
+    if (!a.remainingStale_ || !m.crowd || a.crowdIndex_ < 0) return 0;
+    // The path runs from the agent to the corridor's end (and on, straight, to the destination):
+    // never shorter than the straight lines between those points.
+    const dtCrowdAgent* ag = m.crowd->getAgent(a.crowdIndex_);
+    const Vec3 target = fromDt(ag->corridor.getTarget());
+    float bound = distance(a.navPosition_, target);
+    if (ag->corridor.getLastPoly() != static_cast<dtPolyRef>(a.destinationPoly_)) bound += distance(target, a.destination_);
+    return bound - kLengthSlack;
+}
 
 void NavWorld::join(NavAgent& a) {
     Impl& m = *impl_;

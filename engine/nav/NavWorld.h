@@ -73,6 +73,7 @@ private:
     void setStopped(NavAgent& agent, bool stopped);
     bool warp(NavAgent& agent, Vec3 p);
     void settle(const NavAgent& agent) const;  // measures a remaining distance left for later
+    float remainingAtLeast(const NavAgent& agent) const;  // a bound the remaining distance is not below
 
     World& world_;
     NavSettings settings_;

@@ -27,7 +27,7 @@ struct WaypointFollower {
 
     // The path is computed and less than 0.5 remains (strictly).
     static bool reachedCurrent(const rs::NavAgent& agent) {
-        return !agent.pathPending() && agent.remainingDistance() < kReachedDistance;
+        return !agent.pathPending() && agent.remainingDistanceBelow(kReachedDistance);
     }
 
     // A follower's physics-step test: the agent exists, is not stopped and has reached its

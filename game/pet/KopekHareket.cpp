@@ -85,7 +85,7 @@ void KopekHareket::onFirstFrame() {
 void KopekHareket::onFrame() {
     if (stopDuration > 0) {
         HandleStop();
-    } else if (rs::NavAgent* a = navAgent(); a && !a->pathPending() && a->remainingDistance() < kArrivedDistance) {
+    } else if (rs::NavAgent* a = navAgent(); a && !a->pathPending() && a->remainingDistanceBelow(kArrivedDistance)) {
         ResetRunningState();
         SetRandomStop();
     }

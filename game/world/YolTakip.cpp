@@ -27,7 +27,7 @@ void YolTakip::HedefeGit() {
 void YolTakip::onFrame() {
     rs::NavAgent* a = agent.get();
     if (!a) return;
-    if (!a->pathPending() && a->remainingDistance() < kReachedDistance && hedefNoktaIndex < countOf(hedefNoktalari))
+    if (!a->pathPending() && a->remainingDistanceBelow(kReachedDistance) && hedefNoktaIndex < countOf(hedefNoktalari))
         HedefeGit();
     Dondur();
 }

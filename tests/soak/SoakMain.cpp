@@ -324,6 +324,8 @@ SeedResult soak(const std::string& assets, std::uint64_t seed, float minutes, do
             fault(r, now, "the money has not risen for 10 minutes (" + std::to_string(money) + ")");
         }
     }
+    // A run in which nothing came measured nothing.
+    if (r.maxFuel == 0 || r.maxTraffic == 0 || r.maxWalkers == 0) fault(r, engine.time.time, "no fuel car, traffic car or pedestrian ever came");
     r.moneyEnd = engine.store->getInt("MoneyPara");
     r.reloads = host.reloadCount();
     r.gameSeconds = engine.time.time;

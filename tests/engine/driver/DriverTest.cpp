@@ -55,20 +55,20 @@ TEST(DriverTokenize, RefusesAnUnterminatedQuote) {
     }
 }
 
-// Station/Pump 1 and Pump 2 (with a Nozzle) carry recorders, an inactive Office another, and a
-// template a last one; the HUD has a hidden and a shown button bound to TestRecorder.Poke.
+// Station/Pump 1 (at the origin) and Pump 2 (10 m east, with a Nozzle) carry recorders, an
+// inactive Office 4 m east another, and a template a last one; the HUD has a hidden and a shown button bound to TestRecorder.Poke.
 constexpr const char* kPathScene = R"({"objects": [
   {"id": "station", "name": "Station", "children": [
     {"id": "pump1", "name": "Pump 1", "tag": "Pump",
      "components": [{"type": "TestRecorder", "count": 1, "note": "first", "other": "pump2",
                      "targets": ["pump2", "office"], "peers": ["pump2"]}]},
-    {"id": "pump2", "name": "Pump 2", "tag": "Pump", "components": [{"type": "TestRecorder", "count": 2, "flag": true}],
+    {"id": "pump2", "name": "Pump 2", "tag": "Pump", "position": [10, 0, 0], "components": [{"type": "TestRecorder", "count": 2, "flag": true}],
      "children": [{"id": "nozzle", "name": "Nozzle",
                    "components": [{"type": "TestNeedsLinks", "target": "pump1", "recorder": "pump1"}]}]}
   ]},
   {"id": "tpl", "name": "Template", "active": false, "template": true,
    "components": [{"type": "TestRecorder", "count": 99}]},
-  {"id": "office", "name": "Office", "active": false, "components": [{"type": "TestRecorder", "count": 3}]},
+  {"id": "office", "name": "Office", "active": false, "position": [4, 0, 0], "components": [{"type": "TestRecorder", "count": 3}]},
   {"id": "hud", "name": "HUD", "components": [{"type": "Canvas"}], "children": [
     {"id": "hidden", "name": "Hidden", "active": false,
      "components": [{"type": "Button", "target": "pump1", "operation": "TestRecorder.Poke", "text": "Hidden"}]},
@@ -101,6 +101,13 @@ TEST_F(DriverOnScene, ResolvesPathsInTheGamesVocabulary) {
         {"@TestRecorder#3", "Office", ""},
         {"@TestRecorder#4", nullptr, "TestRecorder"},
         {"@NoSuchClass", nullptr, "NoSuchClass"},
+        // Nearest first, the active ones before the switched-off ones.
+        {"@TestRecorder~(Station/Pump 2/Nozzle)", "Station/Pump 2", ""},
+        {"@TestRecorder#2~(Station/Pump 2/Nozzle).count", "Station/Pump 1", "1"},
+        {"@TestRecorder~(Office)", "Station/Pump 1", ""},
+        {"@TestRecorder#3~(Office)", "Office", ""},
+        {"@TestRecorder~(Station/Nowhere)", nullptr, "Station/Nowhere"},
+        {"@TestRecorder~(Office", nullptr, ")"},
         {"Station/Pump 2/Nozzle", "Station/Pump 2/Nozzle", ""},
         {"Station/*/Nozzle", "Station/Pump 2/Nozzle", ""},
         {"*/Pump 2", "Station/Pump 2", ""},

@@ -114,6 +114,30 @@ TEST(NavAgent, RemainingDistanceRunsAlongTheWholeWindingCorridor) {
     EXPECT_LT(horizontalDistance(a.object().position(), goal), 1e-3);
 }
 
+// The quick test followers use must answer as the measured distance does, all along a winding
+// way where the straight line to the goal is much shorter than the path.
+TEST(NavAgent, RemainingDistanceBelowAgreesWithTheMeasuredDistanceAtEveryStep) {
+    NavFixture f;
+    f.ground({0, 0, 0}, 20, 20);
+    f.obstacle({-2.5f, 1, -5}, {15, 2, 1});
+    f.obstacle({2.5f, 1, 0}, {15, 2, 1});
+    f.obstacle({-2.5f, 1, 5}, {15, 2, 1});
+    ASSERT_TRUE(f.nav.bake());
+    NavAgent& a = f.agent({-8, 0, -8});
+    ASSERT_TRUE(a.setDestination({-8, 0, 8}));
+    int agreed = 0;
+    for (int step = 0; step < 60 * 40 && a.remainingDistance() > 0; ++step) {
+        f.steps(1);
+        const float distances[] = {0.5f, 3.0f, 10.0f, 17.0f, 30.0f};
+        const float d = distances[step % 5];
+        const bool quick = a.remainingDistanceBelow(d);  // asked first, before anything measures
+        EXPECT_EQ(quick, a.remainingDistance() < d) << "step " << step << ", below " << d;
+        agreed += quick;
+    }
+    EXPECT_EQ(a.remainingDistance(), 0) << "it arrived";
+    EXPECT_GT(agreed, 20) << "the distances below were met along the way";
+}
+
 TEST(NavAgent, AnUnreachableDestinationEndsPendingAndTheAgentStaysPut) {
     NavFixture f;
     f.ground({0, 0, 0}, 10, 10);

@@ -1,8 +1,11 @@
 // Baking and the path queries: what becomes walkable, where paths go, and what the scene
 // registry knows about the navigation components.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavTypes.h"
@@ -155,6 +158,45 @@ TEST(NavWorld, AFreshWorldWithTheSameBoxesKeepsTheMeshAndAMovedWallIsBakedAnew) 
         ASSERT_FALSE(path.empty());
         EXPECT_EQ(path.size() == 2, c.crossesAtX0) << "corners: " << path.size();
     }
+}
+
+// With a cache directory the last bake is kept on disk for the next start; a file for other
+// boxes, or a damaged one, is never taken for the mesh.
+TEST(NavWorld, ABakeKeptOnDiskServesTheSameBoxesOnlyAndADamagedFileIsBakedAgain) {
+    const auto dirA = std::filesystem::temp_directory_path() / ("roadside-nav-a-" + std::to_string(::getpid()));
+    const auto dirB = std::filesystem::temp_directory_path() / ("roadside-nav-b-" + std::to_string(::getpid()));
+    for (const auto& d : {dirA, dirB}) {
+        std::filesystem::remove_all(d);
+        std::filesystem::create_directories(d);
+    }
+    // The wall across z = 0 from x = -10.5 to 3.5 blocks the straight walk at x = 0; moved west it does
+    // not. Its places are this test's own, so no earlier bake in this process matches.
+    auto bakeIn = [](const std::filesystem::path& dir, float wallX) {
+        log::clearHistory();
+        NavFixture f;
+        f.engine.cacheDir = dir.string();
+        f.ground({0, 0, 0}, 20, 20);
+        f.obstacle({wallX, 1, 0}, {14, 2, 1});
+        EXPECT_TRUE(f.nav.bake());
+        const bool kept = log::historyContains("its mesh kept");
+        return std::make_pair(f.nav.findPath({0, 0, -5}, {0, 0, 5}).size() == 2, kept);
+    };
+    EXPECT_EQ(bakeIn(dirA, -3.5f), std::make_pair(false, false)) << "baked, kept in A";
+    EXPECT_EQ(bakeIn(dirB, -8.5f), std::make_pair(true, false)) << "other boxes: baked, kept in B";
+    EXPECT_EQ(bakeIn(dirA, -3.5f), std::make_pair(false, true)) << "A's file serves A's boxes";
+    EXPECT_EQ(bakeIn(dirB, -3.5f), std::make_pair(false, true)) << "the same boxes as the last bake";
+    EXPECT_EQ(bakeIn(dirB, -8.5f), std::make_pair(true, true)) << "B's file still holds its own";
+    EXPECT_EQ(bakeIn(dirA, -6.5f), std::make_pair(false, false)) << "A's file is for other boxes: baked";
+    {
+        std::fstream f(dirA / "navmesh.cache", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(-200, std::ios::end);
+        f.write("damage", 6);
+    }
+    EXPECT_EQ(bakeIn(dirA, -3.5f), std::make_pair(false, false)) << "a damaged file is baked again";
+    std::filesystem::resize_file(dirA / "navmesh.cache", 100);
+    bakeIn(dirB, -8.5f);
+    EXPECT_EQ(bakeIn(dirA, -3.5f), std::make_pair(false, false)) << "a cut file is baked again";
+    for (const auto& d : {dirA, dirB}) std::filesystem::remove_all(d);
 }
 
 TEST(NavWorld, WarnsAndKeepsAgentsStillWhenNothingIsWalkable) {
