@@ -13,9 +13,18 @@
 namespace rs {
 
 GameHost::GameHost(Engine& engine, std::string assetsDir, std::string sceneFile)
-    : engine_(engine), loader_(std::move(assetsDir)), sceneFile_(std::move(sceneFile)),
-      audio_(AudioDevice::open(engine.headless)) {
+    : engine_(engine), loader_(std::move(assetsDir)), sceneFile_(std::move(sceneFile)) {
     engine_.assetsDir = loader_.assetsDir();
+}
+
+AudioDevice* GameHost::audio() {
+    // Opened with the first world rather than with the host (tens of milliseconds), so a
+    // windowed start opens it alongside the window; once, even when it fails.
+    if (!audioOpened_) {
+        audioOpened_ = true;
+        audio_ = AudioDevice::open(engine_.headless);
+    }
+    return audio_.get();
 }
 
 GameHost::~GameHost() {
@@ -36,7 +45,7 @@ std::unique_ptr<World> GameHost::makeWorld(Engine& engine, AudioDevice* audio) {
 }
 
 void GameHost::start() {
-    auto world = makeWorld(engine_, audio_.get());
+    auto world = makeWorld(engine_, audio());
     loader_.load(*world, sceneFile_);
     world_ = std::move(world);
 }
@@ -52,7 +61,7 @@ void GameHost::reload() {
     // store is committed, then the fresh copy loads.
     world_.reset();
     if (engine_.store) engine_.store->flush();
-    auto world = makeWorld(engine_, audio_.get());
+    auto world = makeWorld(engine_, audio());
     loader_.load(*world, sceneFile_);
     world_ = std::move(world);
     ++reloads_;

@@ -40,7 +40,9 @@ private:
     Engine& engine_;
     SceneLoader loader_;
     std::string sceneFile_;
+    AudioDevice* audio();  // the device, opened at the first load
     std::unique_ptr<AudioDevice> audio_;  // outlives every world it plays for
+    bool audioOpened_ = false;
     std::unique_ptr<World> world_;
     int reloads_ = 0;
 };

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace rs::keystore {
 namespace {
@@ -219,6 +220,17 @@ SaveFile::Attempt SaveFile::connect(std::vector<Row>& rows) {
     if (skipped > 0)
         log::warn("save store: " + path_.string() + " holds " + std::to_string(skipped) +
                   " unreadable entries; they were skipped");
+
+    // SQLite reads some files it will never write (a header naming a newer write format; it
+    // knows once the file has been read): such a file would load and then refuse every save.
+    // A file we only lack the right to write is left where it is, for its owner to sort out.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        if (access(path_.c_str(), W_OK) != 0) {
+            disconnect();
+            return {Outcome::Unavailable, "cannot be written (no permission)"};
+        }
+        return unusable("cannot be written (SQLite opens it read-only)");
+    }
 
     rc = prepareStatements();
     if (rc != SQLITE_OK) return failure(rc, "cannot be prepared for writing");

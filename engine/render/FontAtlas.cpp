@@ -110,6 +110,7 @@ bool FontAtlas::load(const std::string& ttfPath, float pixelHeight, std::string&
     }
     if (!ok) {
         pixels_.clear();
+        loaded_ = false;
         error = "the glyphs of " + ttfPath + " do not fit in a 2048 x 4096 atlas at " + std::to_string(pixelHeight) + " px";
         return false;
     }
@@ -144,6 +145,7 @@ bool FontAtlas::load(const std::string& ttfPath, float pixelHeight, std::string&
     descent_ = static_cast<float>(-descent) * scale;
     lineGap_ = static_cast<float>(gap) * scale;
     pixelHeight_ = pixelHeight;
+    loaded_ = true;
     return true;
 }
 

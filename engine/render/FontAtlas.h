@@ -44,7 +44,7 @@ public:
     // why in `error` when the file is missing, unreadable, not a font, or does not fit.
     bool load(const std::string& ttfPath, float pixelHeight, std::string& error);
 
-    bool loaded() const { return !pixels_.empty(); }
+    bool loaded() const { return loaded_; }
     // The glyph of `cp`, or nullptr when the font lacks it.
     const Glyph* glyph(char32_t cp) const;
     // The glyph drawn for `cp`: its own, else '?'.
@@ -53,6 +53,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<unsigned char>& pixels() const { return pixels_; }  // width x height, row 0 on top
+    // Frees the image once it is uploaded; the glyphs and metrics stay, and pixels() is empty.
+    void releasePixels() { std::vector<unsigned char>().swap(pixels_); }
     float pixelHeight() const { return pixelHeight_; }
     float ascent() const { return ascent_; }    // pixels above the baseline
     float descent() const { return descent_; }  // pixels below the baseline (positive)
@@ -63,6 +65,7 @@ public:
 private:
     int width_ = 0, height_ = 0;
     float pixelHeight_ = 0, ascent_ = 0, descent_ = 0, lineGap_ = 0;
+    bool loaded_ = false;
     std::vector<unsigned char> pixels_;
     std::unordered_map<char32_t, Glyph> glyphs_;
     Glyph empty_;

@@ -294,7 +294,8 @@ void normalMatrix(const Mat4& m, float out[9]) {
 void uploadCoverageMips(int w, int h, const std::vector<unsigned char>& pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    std::vector<unsigned char> above(pixels), level;
+    std::vector<unsigned char> above, level;
+    const unsigned char* src = pixels.data();
     for (int lv = 1; w > 1 || h > 1; ++lv) {
         const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
         level.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh));
@@ -302,13 +303,14 @@ void uploadCoverageMips(int w, int h, const std::vector<unsigned char>& pixels) 
             const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
             for (int x = 0; x < nw; ++x) {
                 const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-                const auto at = [&](int px, int py) { return static_cast<unsigned>(above[static_cast<std::size_t>(py) * w + px]); };
+                const auto at = [&](int px, int py) { return static_cast<unsigned>(src[static_cast<std::size_t>(py) * w + px]); };
                 level[static_cast<std::size_t>(y) * nw + x] =
                     static_cast<unsigned char>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
             }
         }
         glTexImage2D(GL_TEXTURE_2D, lv, GL_R8, nw, nh, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
         above.swap(level);
+        src = above.data();
         w = nw;
         h = nh;
     }
@@ -883,6 +885,7 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
         glGenTextures(1, &impl->atlasTexture);
         glBindTexture(GL_TEXTURE_2D, impl->atlasTexture);
         uploadCoverageMips(impl->font.width(), impl->font.height(), impl->font.pixels());
+        impl->font.releasePixels();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -407,6 +407,26 @@ TEST(KeyStoreTest, ADatabaseWithAnotherSchemaIsMovedAside) {
     }
 }
 
+// A header naming a newer write format: SQLite reads such a file but refuses every write to it,
+// so it would load and then never save again.
+TEST(KeyStoreTest, ADatabaseSQLiteCanOnlyReadIsMovedAside) {
+    TempDir dir;
+    {
+        auto store = KeyStore::open(dir.path());
+        store->setInt("money", 1);
+    }
+    ASSERT_FALSE(fs::exists(dir.path() / "save.db-wal"));
+    std::string bytes;
+    {
+        std::ifstream in(dir.db(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 19u);
+    bytes[18] = '\xfe';  // the file format write version
+    writeBytes(dir.db(), bytes);
+    expectSetAsideAndFresh(dir, 1, "cannot be written");
+}
+
 TEST(KeyStoreTest, TheSetAsideNameIsTheFirstFreeOne) {
     TempDir dir;
     writeBytes(dir.path() / "save.db.corrupt-1", "an older corrupt save");
