@@ -18,12 +18,15 @@ writer="$build/tests/store_kill_writer"
 work=$(mktemp -d "${TMPDIR:-/tmp}/roadside-store-kill-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 RANDOM=$seed
+# Kills land from 2 ms to this many ms after the writer starts; a checked build starts slower,
+# so its runs give it longer (STORE_KILL_MAX_MS) to reach its first commits.
+max_ms="${STORE_KILL_MAX_MS:-59}"
 echo "store kill test: $kills kills, seed $seed"
 
 corrupt=0 lost=0 torn=0 landed=0 dir=""
 for ((k = 0; k < kills; ++k)); do
     if ((k % 5 == 0)); then dir="$work/store-$k"; mkdir -p "$dir"; fi
-    delay=$(printf '0.%03d' $((2 + RANDOM % 58)))  # 2 to 59 ms
+    delay=$(printf '%d.%03d' $((ms = 2 + RANDOM % (max_ms - 1), ms / 1000)) $((ms % 1000)))  # 2 ms to max_ms
     "$writer" write "$dir" &
     pid=$!
     sleep "$delay"
