@@ -518,7 +518,15 @@ Driver::Driver(GameHost& host, float frameSeconds, std::ostream& out) : host_(ho
                 spot.feet = feet;
                 if (routeTo(*nav, *physics, *player, spot) && (!best || walksBefore(spot, *best))) best = std::move(spot);
             }
-            if (best && !best->blocker) return walkAlong(best->path);
+            if (best && !best->blocker) {
+                Result r = walkAlong(best->path);
+                // Settling farther out than the nearest spot with room is said, with what cut
+                // the nearer ones off, so a script sees why he stands where he does.
+                if (r.ok && nearest)
+                    r.message += ", " + fmtNumber(distance(best->feet, nearest->feet)) + " m beyond the nearest spot, whose way " +
+                                 describe(nearest->blocker) + " is in";
+                return r;
+            }
             if (best && !nearest) nearest = std::move(best);
         }
         if (nearest) return walkAlong(nearest->path);

@@ -24,7 +24,9 @@
 //                                      navigation path, holding the forward key so his rig moves
 //                                      him at its speed and with its collisions, going round what
 //                                      stands in the way; never moves him otherwise. Fails naming
-//                                      what stopped him (a shut door, a locked gate, a wall)
+//                                      what stopped him (a shut door, a locked gate, a wall). Its ok
+//                                      line says where he stood and, when nearer spots had room but
+//                                      no clear way, how far beyond them and what was in their way
 //   look PATH [DISTANCE]                aims the camera at the object (at eye height where it is
 //                                      tall enough); first, unless he already sees it from within
 //                                      DISTANCE (2 m), walks him as walk does to the nearest spot no

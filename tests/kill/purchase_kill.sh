@@ -19,18 +19,7 @@
 # Short form by default (50 kills); --long runs 400. Exits non-zero on any fault.
 set -u
 
-kills=50
-build="${ROADSIDE_BUILD:-$(cd "$(dirname "$0")/../.." && pwd)/build}"
-seed=$(( $(date +%s) % 32768 ))
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --kills) kills="$2"; shift 2 ;;
-        --long) kills=400; shift ;;
-        --build) build="$2"; shift 2 ;;
-        --seed) seed="$2"; shift 2 ;;
-        *) echo "usage: $0 [--kills N | --long] [--build DIR] [--seed S]" >&2; exit 2 ;;
-    esac
-done
+source "$(dirname "$0")/kill_args.sh"
 game="$build/app/roadside"
 [ -x "$game" ] || { echo "purchase_kill: no game at $game (build it first)" >&2; exit 2; }
 command -v sqlite3 >/dev/null || { echo "purchase_kill: the sqlite3 command is needed to read the saves" >&2; exit 2; }

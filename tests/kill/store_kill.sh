@@ -11,18 +11,7 @@
 # kills landed after a commit to prove anything.
 set -u
 
-kills=50
-build="${ROADSIDE_BUILD:-$(cd "$(dirname "$0")/../.." && pwd)/build}"
-seed=$(( $(date +%s) % 32768 ))
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --kills) kills="$2"; shift 2 ;;
-        --long) kills=400; shift ;;
-        --build) build="$2"; shift 2 ;;
-        --seed) seed="$2"; shift 2 ;;
-        *) echo "usage: $0 [--kills N | --long] [--build DIR] [--seed S]" >&2; exit 2 ;;
-    esac
-done
+source "$(dirname "$0")/kill_args.sh"
 writer="$build/tests/store_kill_writer"
 [ -x "$writer" ] || { echo "store_kill: no writer at $writer (build the tests first)" >&2; exit 2; }
 

@@ -94,6 +94,19 @@ TEST_F(DriverMoves, WalkIsStoppedByAShutDoorAndNamesItThenWalksThroughOnceItIsOp
     EXPECT_EQ(overlapped(), nullptr);
 }
 
+TEST_F(DriverMoves, WalkSaysWhenItSettlesBeyondTheNearestSpotAndWhatCutThatOneOff) {
+    // The gem's closet has room inside but no way in: he stands outside it, and the line says so.
+    const std::string line = run("walk Closet/Gem");
+    EXPECT_NE(line.find("ok"), std::string::npos) << line;
+    EXPECT_NE(line.find("beyond the nearest spot, whose way Closet/"), std::string::npos) << line;
+    EXPECT_GT(distance(feet(), {-6, 0, -6}), 1.1f) << "outside the closet";
+    EXPECT_EQ(overlapped(), nullptr);
+    // Beside the post nothing stands in the way, and nothing is added.
+    host.world().findByPath("Door")->setActive(false);
+    const std::string clear = run("walk Post");
+    EXPECT_EQ(clear.find("beyond"), std::string::npos) << clear;
+}
+
 TEST_F(DriverMoves, WalkAndLookMoveOnlyThroughTheRigSoASwitchedOffRigStaysPut) {
     player().get<PlayerRig>()->setEnabled(false);
     for (const char* line : {"walk Car", "look Post 2"}) {
