@@ -27,10 +27,10 @@ WindowedRunner::~WindowedRunner() {
 
 std::unique_ptr<WindowedRunner> WindowedRunner::open(GameHost& host, const WindowedRunnerOptions& options, std::string& error) {
     std::exception_ptr loadFailure;
-    std::thread loader;
+    std::jthread loader;  // joined however open() ends
     if (options.loadSceneWhileOpening && !host.started()) {
         host.engine().headless = false;  // the world is made for a window
-        loader = std::thread([&] {
+        loader = std::jthread([&] {
             try {
                 host.start();
             } catch (...) {
