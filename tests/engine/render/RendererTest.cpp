@@ -149,6 +149,7 @@ TEST_P(RendererTest, AStillMeshThatChangesIsDrawnAsItIsNow) {
         {"it is switched off", [](GameObject& b, GameObject&) { b.setActive(false); }, sky, sky},
         {"its renderer is switched off", [](GameObject& b, GameObject&) { b.get<MeshRenderer>()->setEnabled(false); }, sky, sky},
         {"it is removed", [](GameObject& b, GameObject&) { b.remove(); }, sky, sky},
+        {"one beside it is switched on", [](GameObject&, GameObject& h) { h.findPath("Bay")->setActive(true); }, red, red},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -164,6 +165,11 @@ TEST_P(RendererTest, AStillMeshThatChangesIsDrawnAsItIsNow) {
         twin.setPosition({0, 1.6f, 3});
         twin.add<MeshRenderer>().color = {1, 0, 0, 1};
         twin.get<MeshRenderer>()->emissive = true;
+        GameObject& bay = w.create("Bay", &holder);  // the same colour, switched off until bought
+        bay.setPosition({-1.2f, 0, 3});
+        bay.add<MeshRenderer>().color = {1, 0, 0, 1};
+        bay.get<MeshRenderer>()->emissive = true;
+        bay.setActive(false);
         int w0 = 0, h0 = 0;
         window->drawableSize(w0, h0);
         for (int i = 0; i < 40; ++i) renderer->render(w, w0, h0, 0);
