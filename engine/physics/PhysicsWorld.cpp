@@ -150,6 +150,9 @@ btTransform shapePose(const Collider& c, Vec3 position, Quat rotation, Vec3 loss
 
 // Keeps only the broadphase pairs something reads: trigger pairs (tested after the step) and
 // pairs with a free body (for the solver). Hundreds of still colliders never pair with each other.
+// How far ahead, in half-sizes, a moving collider's broadphase box reaches along its motion.
+constexpr btScalar kBoundsLead = 0.25f;
+
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
@@ -410,6 +413,9 @@ struct PhysicsWorld::Impl {
         dynamics.setForceUpdateAllAabbs(false);
         dispatcher.setNearCallback(nearCallback);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // A moving proxy's box reaches a little ahead along its motion, so a car re-files its
+        // zones every few steps, not every step. Pairs still come from real overlap tests.
+        broadphase.setVelocityPrediction(kBoundsLead);
     }
 
     void addToWorld(btCollisionObject* o) {
