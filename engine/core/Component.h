@@ -8,6 +8,7 @@
 
 namespace rs {
 
+class Behaviour;
 class GameObject;
 class World;
 struct Engine;
@@ -53,6 +54,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* object_ = nullptr;
+    Behaviour* behaviour_ = nullptr;  // this component as a behaviour, found once when attached
     bool enabled_ = true;
     bool live_ = false;
     bool created_ = false;

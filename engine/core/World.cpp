@@ -217,7 +217,10 @@ Component* GameObject::getByTypeName(const std::string& typeName) const {
 void GameObject::attach(std::unique_ptr<Component> component, unsigned stepMask) {
     Component& c = *component;
     c.object_ = this;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) b->stepMask_ = stepMask;
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        b->stepMask_ = stepMask;
+        c.behaviour_ = b;
+    }
     components_.push_back(std::move(component));
     if (activeInHierarchy_ && !world_->loading_ && !removing_) {
         c.created_ = true;
@@ -579,7 +582,7 @@ void World::frame(float unscaledSeconds) {
 
 void World::dispatchTrigger(GameObject& target, TriggerPhase phase, Collider& other) {
     for (std::size_t i = 0; i < target.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(target.components_[i].get());
+        Behaviour* b = target.components_[i]->behaviour_;
         if (!b || !b->live_ || !(b->stepMask_ & Step::Trigger)) continue;
         switch (phase) {
             case TriggerPhase::Enter: b->onTriggerEnter(other); break;
