@@ -652,6 +652,12 @@ struct PhysicsWorld::Impl {
         auto* sb = static_cast<const btConvexShape*>(b->getCollisionShape());
         const btTransform& ta = a->getWorldTransform();
         const btTransform& tb = b->getWorldTransform();
+        // Bounds hold each shape with its margin, so apart bounds settle it without the
+        // distance query (the broadphase's boxes reach ahead of moving colliders).
+        btVector3 minA, maxA, minB, maxB;
+        sa->getAabb(ta, minA, maxA);
+        sb->getAabb(tb, minB, maxB);
+        if (!TestAabbAgainstAabb2(minA, maxA, minB, maxB)) return false;
         btVector3 guess = tb.getOrigin() - ta.getOrigin();
         if (guess.length2() < 1e-12f) guess = btVector3(1, 0, 0);
         btGjkEpaSolver2::sResults r;
