@@ -148,11 +148,11 @@ btTransform shapePose(const Collider& c, Vec3 position, Quat rotation, Vec3 loss
     return btTransform(toBt(rotation), toBt(position + offset));
 }
 
-// Keeps only the broadphase pairs something reads: trigger pairs (tested after the step) and
-// pairs with a free body (for the solver). Hundreds of still colliders never pair with each other.
 // How far ahead, in half-sizes, a moving collider's broadphase box reaches along its motion.
 constexpr btScalar kBoundsLead = 0.25f;
 
+// Keeps only the broadphase pairs something reads: trigger pairs (tested after the step) and
+// pairs with a free body (for the solver). Hundreds of still colliders never pair with each other.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
