@@ -38,7 +38,10 @@ struct WindowFigures {
     bool available = false;
     std::string why;            // when not available
     double fps = 0, bareFps = 0;
-    int meshesDrawn = 0, drawCalls = 0, bareTriangles = 0, sceneWidth = 0;
+    int meshesDrawn = 0, drawCalls = 0, trianglesDrawn = 0, bareTriangles = 0, sceneWidth = 0;
+    // CPU a frame while measuring: the game's main thread, and the whole process (with the
+    // software rasteriser's threads), milliseconds.
+    double mainCpuMs = 0, processCpuMs = 0;
 };
 WindowFigures measureWindowFps(float renderScale);
 double measureWindowedReloadMs();

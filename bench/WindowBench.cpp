@@ -5,6 +5,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,12 @@ namespace bench {
 namespace {
 
 constexpr float kMeasureSeconds = 4;
+
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 const rs::Vec3 kEye{0, 9, -32}, kLookAt{0, 0, -2};
 
 // One window for the whole run (SDL and the ui backend are one per process).
@@ -88,11 +96,17 @@ struct BareDraw {
         std::vector<float> data;
         for (rs::MeshRenderer* r : world.findAll<rs::MeshRenderer>()) {
             if (!r->isLive()) continue;
-            const auto mesh = r->triangles.empty() ? rs::makePrimitive(r->mesh) : rs::meshFromTriangles(r->triangles);
+            auto mesh = r->triangles.empty() ? rs::makePrimitive(r->mesh) : rs::meshFromTriangles(r->triangles);
             if (!mesh) continue;
             const rs::Mat4 model = r->object().localToWorld();
             const rs::ScreenPoint centre = rs::worldToScreen(view, r->object().position());
             if (centre.depth < -mesh->radius * 4) continue;  // well behind the camera
+            // Curved shapes at the level of detail their size on screen asks for, as the game draws them.
+            if (r->triangles.empty() && rs::hasDetailLevels(r->mesh)) {
+                const rs::Vec3 s = r->object().lossyScale();
+                const float radius = mesh->radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+                mesh = rs::makePrimitive(r->mesh, rs::detailLevelAt(view, r->object().position(), radius, radius));
+            }
             for (std::uint32_t i : mesh->indices) {
                 const float* v = &mesh->vertices[i * 6];
                 const rs::Vec3 p = model.transformPoint({v[0], v[1], v[2]});
@@ -181,15 +195,19 @@ WindowFigures measureWindowFps(float renderScale) {
 
     int frames = 0;
     auto t0 = Clock::now();
+    const double main0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     while (msSince(t0) < kMeasureSeconds * 1000) {
         s.standBack();
         s.runner->frame();
         ++frames;
     }
     f.fps = frames / (msSince(t0) / 1000);
+    f.mainCpuMs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - main0) / frames;
+    f.processCpuMs = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0) / frames;
     const rs::Renderer::Stats& stats = s.runner->renderer().stats();
     f.meshesDrawn = stats.meshesDrawn;
     f.drawCalls = stats.drawCalls;
+    f.trianglesDrawn = stats.trianglesDrawn;
     f.sceneWidth = stats.sceneWidth;
     require(f.meshesDrawn > 0, "window: the renderer drew no mesh");
 

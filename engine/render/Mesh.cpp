@@ -116,29 +116,36 @@ void smoothAroundAxis(MeshData& m, float yLow, float yHigh) {
     }
 }
 
-MeshData sphere() {
-    MeshData m = lathe(sphereProfile(0.5f, 0, 12, -kPi / 2, kPi / 2), 20);
+// Facets round the axis at each level of detail; profiles of spheres and capsules are cut as
+// finely, so their facets are about square.
+constexpr int kSegments[kDetailLevels] = {20, 12, 8};
+constexpr int kWheelSegments[kDetailLevels] = {16, 12, 8};
+
+MeshData sphere(int detail) {
+    const int segments = kSegments[detail];
+    MeshData m = lathe(sphereProfile(0.5f, 0, detail == 0 ? 12 : segments / 2, -kPi / 2, kPi / 2), segments);
     smoothAroundAxis(m, 0, 0);
     return m;
 }
 
-MeshData capsule() {
-    auto low = sphereProfile(0.5f, -0.5f, 6, -kPi / 2, 0);
-    auto high = sphereProfile(0.5f, 0.5f, 6, 0, kPi / 2);
+MeshData capsule(int detail) {
+    const int segments = kSegments[detail], rings = detail == 0 ? 6 : segments / 4;
+    auto low = sphereProfile(0.5f, -0.5f, rings, -kPi / 2, 0);
+    auto high = sphereProfile(0.5f, 0.5f, rings, 0, kPi / 2);
     low.insert(low.end(), high.begin(), high.end());
-    MeshData m = lathe(low, 20);
+    MeshData m = lathe(low, segments);
     smoothAroundAxis(m, -0.5f, 0.5f);
     return m;
 }
 
-MeshData cylinder(int segments) { return lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, segments); }
+MeshData cylinder(int detail) { return lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, kSegments[detail]); }
 
-MeshData cone() { return lathe({{0.5f, -0.5f}, {0, 0.5f}}, 20); }
+MeshData cone(int detail) { return lathe({{0.5f, -0.5f}, {0, 0.5f}}, kSegments[detail]); }
 
 // A tyre lying along x with hubs standing out of both faces: facets and hubs make its
 // turning visible in one colour.
-MeshData wheel() {
-    MeshData tyre = lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, 16);
+MeshData wheel(int detail) {
+    MeshData tyre = lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, kWheelSegments[detail]);
     MeshData hub = lathe({{0.22f, -0.56f}, {0.22f, 0.56f}}, 6);
     const auto base = static_cast<std::uint32_t>(tyre.vertexCount());
     tyre.vertices.insert(tyre.vertices.end(), hub.vertices.begin(), hub.vertices.end());
@@ -158,15 +165,25 @@ MeshData wheel() {
 
 }  // namespace
 
-std::optional<MeshData> makePrimitive(const std::string& name) {
+std::optional<MeshData> makePrimitive(const std::string& name, int detail) {
+    detail = std::clamp(detail, 0, kDetailLevels - 1);
     if (name == "box") return box();
     if (name == "plane") return plane();
-    if (name == "sphere") return sphere();
-    if (name == "capsule") return capsule();
-    if (name == "cylinder") return cylinder(20);
-    if (name == "cone") return cone();
-    if (name == "wheel") return wheel();
+    if (name == "sphere") return sphere(detail);
+    if (name == "capsule") return capsule(detail);
+    if (name == "cylinder") return cylinder(detail);
+    if (name == "cone") return cone(detail);
+    if (name == "wheel") return wheel(detail);
     return std::nullopt;
+}
+
+bool hasDetailLevels(const std::string& name) { return name != "box" && name != "plane" && makePrimitive(name).has_value(); }
+
+int detailForScreenRadius(float radiusPixels) {
+    // A circle of radius r cut into n straight facets strays from it by r (1 - cos(pi / n)).
+    for (int level = kDetailLevels - 1; level > 0; --level)
+        if (radiusPixels * (1 - std::cos(kPi / static_cast<float>(kSegments[level]))) <= kMaxFacetErrorPixels) return level;
+    return 0;
 }
 
 MeshData meshFromTriangles(const std::vector<float>& t) {

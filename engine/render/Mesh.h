@@ -20,9 +20,20 @@ struct MeshData {
     std::size_t vertexCount() const { return vertices.size() / 6; }
 };
 
+// Curved primitives come at kDetailLevels levels of detail, 0 the finest (the one a close look
+// shows); boxes and planes are the same at every level.
+constexpr int kDetailLevels = 3;
+// How far a coarser level's outline may stray from the finest one's, in pixels on screen.
+constexpr float kMaxFacetErrorPixels = 0.5f;
+
 // The primitive of that name ("box", "cylinder", "sphere", "capsule", "plane", "cone",
-// "wheel"), or nullopt for any other name.
-std::optional<MeshData> makePrimitive(const std::string& name);
+// "wheel") at a level of detail, or nullopt for any other name.
+std::optional<MeshData> makePrimitive(const std::string& name, int detail = 0);
+// Whether the primitive of that name is drawn coarser when small on screen.
+bool hasDetailLevels(const std::string& name);
+// The coarsest level of detail whose facets stay within kMaxFacetErrorPixels of a true curve
+// for a primitive whose bounding radius covers `radiusPixels` on screen.
+int detailForScreenRadius(float radiusPixels);
 // A flat-shaded mesh from nine floats per triangle; a trailing partial triangle is ignored
 // and degenerate triangles get an upward normal.
 MeshData meshFromTriangles(const std::vector<float>& triangles);

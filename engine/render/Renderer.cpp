@@ -5,8 +5,10 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -35,15 +37,28 @@ const char* kHeaderGles = "#version 300 es\nprecision highp float;\nprecision hi
 const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aColor;  // merged scenery's own colours; white for a single mesh
+// What changes from one draw to the next is read here and handed on flat: a software
+// rasteriser copies the fragment stage's uniforms for every draw that changes one, which cost
+// more than the drawing itself.
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
+uniform vec4 uColor;
+uniform int uEmissive;
+uniform int uTwoSided;
 out vec3 vWorld;
 out vec3 vNormal;
+flat out vec4 vColor;
+flat out int vEmissive;
+flat out int vTwoSided;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vNormal = uNormalMat * aNormal;
+    vColor = vec4(uColor.rgb * aColor, uColor.a);
+    vEmissive = uEmissive;
+    vTwoSided = uTwoSided;
     gl_Position = uViewProj * w;
 }
 )";
@@ -51,9 +66,9 @@ void main() {
 const char* kMeshFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-uniform vec4 uColor;
-uniform int uEmissive;
-uniform int uTwoSided;
+flat in vec4 vColor;
+flat in int vEmissive;
+flat in int vTwoSided;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -65,11 +80,11 @@ uniform vec3 uFog;
 uniform vec3 uFogColor;
 layout(location = 0) out vec4 outColor;
 void main() {
-    vec3 c = uColor.rgb;
+    vec3 c = vColor.rgb;
     vec3 toEye = uEye - vWorld;
-    if (uEmissive == 0) {
+    if (vEmissive == 0) {
         vec3 n = normalize(vNormal);
-        if (uTwoSided == 1 && dot(n, toEye) < 0.0) n = -n;
+        if (vTwoSided == 1 && dot(n, toEye) < 0.0) n = -n;
         vec3 light = uAmbient * (0.6 + 0.4 * (0.5 + 0.5 * n.y));
         light += uSunColor * max(dot(n, -uSunDir), 0.0);
         for (int i = 0; i < 8; ++i) {
@@ -86,7 +101,7 @@ void main() {
         float f = clamp((length(toEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
         c = mix(c, uFogColor, f);
     }
-    outColor = vec4(c, uColor.a);
+    outColor = vec4(c, vColor.a);
 }
 )";
 
@@ -172,11 +187,19 @@ GLuint link(const char* header, const char* vs, const char* fs, std::string& err
 }
 
 struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0, cbo = 0;
     GLsizei indexCount = 0;
     float radius = 0;
+    const GpuMesh* coarser = nullptr;  // the next level of detail of a curved primitive
 
-    void upload(const MeshData& m) {
+    const GpuMesh* atDetail(int level) const {
+        const GpuMesh* m = this;
+        for (; level > 0 && m->coarser; --level) m = m->coarser;
+        return m;
+    }
+
+    // `colors`, three floats a vertex, gives merged scenery its members' colours.
+    void upload(const MeshData& m, const std::vector<float>* colors = nullptr) {
         if (!vao) {
             glGenVertexArrays(1, &vao);
             glGenBuffers(1, &vbo);
@@ -191,6 +214,13 @@ struct GpuMesh {
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        if (colors) {
+            if (!cbo) glGenBuffers(1, &cbo);
+            glBindBuffer(GL_ARRAY_BUFFER, cbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colors->size() * sizeof(float)), colors->data(), GL_STATIC_DRAW);
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+        }
         glBindVertexArray(0);
         indexCount = static_cast<GLsizei>(m.indices.size());
         radius = m.radius;
@@ -200,7 +230,8 @@ struct GpuMesh {
         glDeleteVertexArrays(1, &vao);
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
-        vao = vbo = ibo = 0;
+        if (cbo) glDeleteBuffers(1, &cbo);
+        vao = vbo = ibo = cbo = 0;
     }
 };
 
@@ -343,26 +374,34 @@ bool sphereVisible(const Plane planes[6], Vec3 c, float r) {
 }
 
 
+// The radius of a mesh's bounding sphere under a model matrix (its largest axis scale).
+float worldRadius(const GpuMesh& mesh, const Mat4& model) {
+    const float sx = Vec3{model.m[0], model.m[1], model.m[2]}.length();
+    const float sy = Vec3{model.m[4], model.m[5], model.m[6]}.length();
+    const float sz = Vec3{model.m[8], model.m[9], model.m[10]}.length();
+    return mesh.radius * std::max({sx, sy, sz});
+}
+
+
 // Scenery that stands still is merged: meshes whose pose, colour and shape have not changed for
-// a while are copied in world space into one buffer per colour, lighting and 24 m cell of
-// ground, drawn with one call and culled by the cell's bounds. Anything that changes again
+// a while are copied in world space, each vertex with its mesh's colour, into one buffer per
+// lighting, 24 m cell of ground and (for curved shapes) size, drawn with one call and culled by
+// the cell's bounds. Anything that changes again
 // leaves its batch at once (the batch is rebuilt without it) and is drawn on its own.
 constexpr int kStillFramesToMerge = 30;
 constexpr float kBatchCell = 24;  // metres
 
 struct BatchKey {
-    Color color;
     bool emissive = false, twoSided = false;
     int cellX = 0, cellZ = 0;
+    int sizeClass = 0;  // curved primitives of about one size share a batch and its level of detail
     bool operator==(const BatchKey&) const = default;
 };
 
 struct BatchKeyHash {
     std::size_t operator()(const BatchKey& k) const {
-        std::size_t h = std::hash<float>{}(k.color.r) * 31 + std::hash<float>{}(k.color.g);
-        h = h * 31 + std::hash<float>{}(k.color.b);
-        h = h * 31 + std::hash<float>{}(k.color.a);
-        h = h * 31 + static_cast<std::size_t>(k.emissive) * 2 + static_cast<std::size_t>(k.twoSided);
+        std::size_t h = static_cast<std::size_t>(k.emissive) * 2 + static_cast<std::size_t>(k.twoSided);
+        h = h * 31 + static_cast<std::size_t>(k.sizeClass);
         return h * 31 + static_cast<std::size_t>(k.cellX * 73856093 ^ k.cellZ * 19349663);
     }
 };
@@ -370,9 +409,11 @@ struct BatchKeyHash {
 struct StaticBatch {
     BatchKey key;
     std::vector<const MeshRenderer*> members;  // in the order they joined
-    GpuMesh mesh;
+    GpuMesh levels[kDetailLevels];  // each built when first drawn after the members changed
+    bool built[kDetailLevels] = {};
     Vec3 centre{};
     float radius = 0;
+    float curvedRadius = 0;  // the largest curved member's bounding radius, metres; 0 for none
     bool dirty = true;
 };
 
@@ -396,7 +437,7 @@ struct Renderer::Impl {
     GLuint meshProgram = 0, textProgram = 0, particleProgram = 0;
     MeshUniforms mu{};
     GLint textViewProj = -1, textAtlas = -1, particleViewProj = -1;
-    std::unordered_map<std::string, GpuMesh> primitives;
+    std::unordered_map<std::string, std::array<GpuMesh, kDetailLevels>> primitives;  // by level of detail
 
     struct InlineMesh {
         ObjectRef owner;
@@ -416,7 +457,7 @@ struct Renderer::Impl {
     QuadStream textQuads, particleQuads;
 
     struct Item {
-        const GpuMesh* mesh;
+        const GpuMesh* mesh;  // at the level of detail drawn
         Mat4 model;
         float depth;
         bool twoSided;
@@ -426,8 +467,8 @@ struct Renderer::Impl {
     };
     std::unordered_map<const MeshRenderer*, MeshTrack> tracks;
     std::unordered_map<BatchKey, std::unique_ptr<StaticBatch>, BatchKeyHash> batches;
-    std::unordered_map<std::string, MeshData> primitiveData;  // the CPU side of `primitives`
-    std::vector<float> batchVertices;
+    std::unordered_map<std::string, std::array<std::optional<MeshData>, kDetailLevels>> primitiveData;  // the CPU side of `primitives`
+    std::vector<float> batchVertices, batchColors;
     std::vector<std::uint32_t> batchIndices;
     std::vector<Item> opaque, transparent;
     // What is drawn, from the world's live lists in scene order.
@@ -446,9 +487,11 @@ struct Renderer::Impl {
     std::uint64_t frames = 0;
 
     ~Impl() {
-        for (auto& [name, m] : primitives) m.release();
+        for (auto& [name, levels] : primitives)
+            for (GpuMesh& m : levels) m.release();
         for (auto& [r, m] : inlineMeshes) m.mesh.release();
-        for (auto& [k, b] : batches) b->mesh.release();
+        for (auto& [k, b] : batches)
+            for (GpuMesh& m : b->levels) m.release();
         textQuads.release();
         particleQuads.release();
         if (atlasTexture) glDeleteTextures(1, &atlasTexture);
@@ -495,7 +538,7 @@ struct Renderer::Impl {
     const GpuMesh* meshFor(const MeshRenderer& r) {
         if (r.triangles.empty()) {
             auto it = primitives.find(r.mesh);
-            if (it != primitives.end()) return &it->second;
+            if (it != primitives.end()) return &it->second[0];
             if (warnedMeshes.insert(r.mesh).second)
                 log::warn("renderer: " + r.object().path() + " names the mesh \"" + r.mesh + "\", which does not exist; it is not drawn");
             return nullptr;
@@ -546,8 +589,9 @@ struct Renderer::Impl {
         if (t.batch) return true;
         if (++t.stillFrames < kStillFramesToMerge) return false;
         const Mat4 model = o.localToWorld();
-        BatchKey key{r.color, r.emissive, !r.triangles.empty() || r.mesh == "plane",
+        BatchKey key{r.emissive, !r.triangles.empty() || r.mesh == "plane",
                      static_cast<int>(std::floor(model.m[12] / kBatchCell)), static_cast<int>(std::floor(model.m[14] / kBatchCell))};
+        if (mesh->coarser) key.sizeClass = 1 + std::clamp(static_cast<int>(std::floor(std::log2(worldRadius(*mesh, model) / 0.05f))), 0, 12);
         std::unique_ptr<StaticBatch>& b = batches[key];
         if (!b) {
             b = std::make_unique<StaticBatch>();
@@ -584,28 +628,47 @@ struct Renderer::Impl {
             if (b->dirty) rebuild(*b);
     }
 
-    const MeshData* cpuMesh(const MeshRenderer& r, MeshData& scratch) {
+    const MeshData* cpuMesh(const MeshRenderer& r, int level, MeshData& scratch) {
         if (!r.triangles.empty()) {
             scratch = meshFromTriangles(r.triangles);
             return &scratch;
         }
-        auto it = primitiveData.find(r.mesh);
-        if (it == primitiveData.end()) {
-            std::optional<MeshData> m = makePrimitive(r.mesh);
-            if (!m) return nullptr;
-            it = primitiveData.emplace(r.mesh, std::move(*m)).first;
-        }
-        return &it->second;
+        std::optional<MeshData>& m = primitiveData[r.mesh][static_cast<std::size_t>(level)];
+        if (!m) m = makePrimitive(r.mesh, level);
+        return m ? &*m : nullptr;
     }
 
+    // After the members changed: the bounds from theirs, and every level to be built again.
     void rebuild(StaticBatch& b) {
         b.dirty = false;
-        batchVertices.clear();
-        batchIndices.clear();
+        std::fill(std::begin(b.built), std::end(b.built), false);
         Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+        b.curvedRadius = 0;
+        for (const MeshRenderer* r : b.members) {
+            const GpuMesh* mesh = meshFor(*r);
+            if (!mesh) continue;
+            const Mat4 model = r->object().localToWorld();
+            const float radius = worldRadius(*mesh, model);
+            const Vec3 c{model.m[12], model.m[13], model.m[14]};
+            lo = {std::min(lo.x, c.x - radius), std::min(lo.y, c.y - radius), std::min(lo.z, c.z - radius)};
+            hi = {std::max(hi.x, c.x + radius), std::max(hi.y, c.y + radius), std::max(hi.z, c.z + radius)};
+            if (mesh->coarser) b.curvedRadius = std::max(b.curvedRadius, radius);
+        }
+        b.centre = (lo + hi) * 0.5f;
+        b.radius = b.members.empty() ? 0 : (hi - lo).length() * 0.5f;
+    }
+
+    // The members in world space, one buffer, at a level of detail.
+    const GpuMesh& build(StaticBatch& b, int level) {
+        GpuMesh& out = b.levels[level];
+        if (b.built[level]) return out;
+        b.built[level] = true;
+        batchVertices.clear();
+        batchColors.clear();
+        batchIndices.clear();
         MeshData scratch;
         for (const MeshRenderer* r : b.members) {
-            const MeshData* m = cpuMesh(*r, scratch);
+            const MeshData* m = cpuMesh(*r, level, scratch);
             if (!m) continue;
             const Mat4 model = r->object().localToWorld();
             float nm[9];
@@ -617,23 +680,21 @@ struct Renderer::Impl {
                 const float n[3] = {nm[0] * src[3] + nm[3] * src[4] + nm[6] * src[5], nm[1] * src[3] + nm[4] * src[4] + nm[7] * src[5],
                                     nm[2] * src[3] + nm[5] * src[4] + nm[8] * src[5]};
                 batchVertices.insert(batchVertices.end(), {p.x, p.y, p.z, n[0], n[1], n[2]});
-                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+                batchColors.insert(batchColors.end(), {r->color.r, r->color.g, r->color.b});
             }
             for (std::uint32_t i : m->indices) batchIndices.push_back(base + i);
         }
         if (batchIndices.empty()) {
-            b.mesh.indexCount = 0;
-            return;
+            out.indexCount = 0;
+            return out;
         }
         MeshData merged;
         merged.vertices.swap(batchVertices);
         merged.indices.swap(batchIndices);
-        b.mesh.upload(merged);
+        out.upload(merged, &batchColors);
         batchVertices.swap(merged.vertices);
         batchIndices.swap(merged.indices);
-        b.centre = (lo + hi) * 0.5f;
-        b.radius = (hi - lo).length() * 0.5f;
+        return out;
     }
 
     void collect(World& world, const View& view, const Plane planes[6]) {
@@ -650,26 +711,27 @@ struct Renderer::Impl {
             if (r->color.a >= 0.999f && trackStill(*r, mesh)) continue;  // drawn with its batch
             Mat4 model = o.localToWorld();
             Vec3 centre{model.m[12], model.m[13], model.m[14]};
-            const float sx = Vec3{model.m[0], model.m[1], model.m[2]}.length();
-            const float sy = Vec3{model.m[4], model.m[5], model.m[6]}.length();
-            const float sz = Vec3{model.m[8], model.m[9], model.m[10]}.length();
-            const float radius = mesh->radius * std::max({sx, sy, sz});
+            const float radius = worldRadius(*mesh, model);
             if (!sphereVisible(planes, centre, radius)) {
                 ++stats.meshesCulled;
                 continue;
             }
-            Item item{mesh, model, dot(centre - view.eye, view.forward), twoSided, r->color, r->emissive};
+            const GpuMesh* drawn = mesh->coarser ? mesh->atDetail(detailLevelAt(view, centre, radius, radius)) : mesh;
+            Item item{drawn, model, dot(centre - view.eye, view.forward), twoSided, r->color, r->emissive};
             (r->color.a < 0.999f ? transparent : opaque).push_back(item);
         }
         updateBatches();
         for (auto& [key, b] : batches) {
-            if (b->members.empty() || b->mesh.indexCount == 0) continue;
+            if (b->members.empty()) continue;
             if (!sphereVisible(planes, b->centre, b->radius)) {
                 stats.meshesCulled += static_cast<int>(b->members.size());
                 continue;
             }
+            const int level = b->curvedRadius > 0 ? detailLevelAt(view, b->centre, b->radius, b->curvedRadius) : 0;
+            const GpuMesh& mesh = build(*b, level);
+            if (mesh.indexCount == 0) continue;
             stats.meshesMerged += static_cast<int>(b->members.size());
-            opaque.push_back({&b->mesh, Mat4{}, dot(b->centre - view.eye, view.forward), key.twoSided, key.color, key.emissive,
+            opaque.push_back({&mesh, Mat4{}, dot(b->centre - view.eye, view.forward), key.twoSided, Color{1, 1, 1, 1}, key.emissive,
                               static_cast<int>(b->members.size())});
         }
         for (Light* l : lightOrder.get(world)) {
@@ -687,6 +749,7 @@ struct Renderer::Impl {
 
     void drawMeshes(World& world, const View& view, const RenderSettings& settings) {
         glUseProgram(meshProgram);
+        glVertexAttrib3f(2, 1, 1, 1);  // a mesh without its own colours is tinted by uColor alone
         glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, view.viewProjection.m);
         glUniform3f(mu.eye, view.eye.x, view.eye.y, view.eye.z);
 
@@ -740,6 +803,7 @@ struct Renderer::Impl {
                 glBindVertexArray(it.mesh->vao);
                 glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
                 stats.meshesDrawn += it.meshes;
+                stats.trianglesDrawn += it.mesh->indexCount / 3;
                 ++stats.drawCalls;
             }
         };
@@ -874,8 +938,14 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
     impl->textAtlas = glGetUniformLocation(impl->textProgram, "uAtlas");
     impl->particleViewProj = glGetUniformLocation(impl->particleProgram, "uViewProj");
 
-    for (const char* name : {"box", "cylinder", "sphere", "capsule", "plane", "cone", "wheel"})
-        impl->primitives[name].upload(*makePrimitive(name));
+    for (const char* name : {"box", "cylinder", "sphere", "capsule", "plane", "cone", "wheel"}) {
+        std::array<GpuMesh, kDetailLevels>& levels = impl->primitives[name];
+        const int count = hasDetailLevels(name) ? kDetailLevels : 1;
+        for (int level = 0; level < count; ++level) {
+            levels[level].upload(*makePrimitive(name, level));
+            if (level > 0) levels[level - 1].coarser = &levels[level];
+        }
+    }
     impl->textQuads.init();
     impl->particleQuads.init();
 

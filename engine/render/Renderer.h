@@ -31,6 +31,7 @@ public:
         int meshesDrawn = 0, meshesCulled = 0;
         int meshesMerged = 0;  // of meshesDrawn: meshes drawn as part of a merged batch (one draw each batch)
         int drawCalls = 0;     // mesh draws: one per unmerged mesh, one per merged batch
+        int trianglesDrawn = 0;
         int textsDrawn = 0, glyphsDrawn = 0;
         int missingGlyphs = 0;  // characters drawn as '?' because the font lacks them
         int particlesDrawn = 0;

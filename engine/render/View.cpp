@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 
 namespace rs {
 
@@ -42,6 +43,12 @@ ScreenPoint worldToScreen(const View& view, Vec3 world) {
     p.x = (ndcX * 0.5f + 0.5f) * view.width;
     p.y = (0.5f - ndcY * 0.5f) * view.height;
     return p;
+}
+
+int detailLevelAt(const View& view, Vec3 centre, float reach, float shapeRadius) {
+    const float nearest = std::max(distance(centre, view.eye) - reach, view.nearClip);
+    const float pixelsPerMetre = view.projection.m[5] * view.height * 0.5f / nearest;  // m[5] = 1 / tan(fov / 2)
+    return detailForScreenRadius(shapeRadius * pixelsPerMetre);
 }
 
 }  // namespace rs

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Text3D.h"
@@ -183,6 +184,56 @@ TEST_P(RendererTest, AStillMeshThatChangesIsDrawnAsItIsNow) {
         window->swap();
         EXPECT_EQ(at(px, kW / 2, kH / 2), c.centre);
         EXPECT_EQ(at(px, kW / 4, kH / 2), c.left);
+    }
+}
+
+// Still meshes of different colours share one buffer and one draw, each in its own colour.
+TEST_P(RendererTest, MergedSceneryKeepsEachMeshsColour) {
+    camera.setPosition({12, 0, 0});  // all three in one cell of ground
+    box({10.8f, 0, 3}, {1, 0, 0, 1});
+    box({13.2f, 0, 3}, {0, 1, 0, 1});
+    std::vector<unsigned char> px;
+    for (int i = 0; i < 40; ++i) px = draw();
+    ASSERT_EQ(renderer->stats().meshesMerged, 2);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_EQ(at(px, kW / 4, kH / 2), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(at(px, kW * 3 / 4, kH / 2), (std::array<int, 3>{0, 255, 0}));
+    box({12, 0, 3}, {1, 1, 0, 1});
+    EXPECT_EQ(at(draw(), kW / 2, kH / 2), (std::array<int, 3>{255, 255, 0})) << "a single mesh beside the batch keeps its colour";
+}
+
+// A curved shape far away is drawn with fewer triangles than one close by, merged or not.
+TEST_P(RendererTest, ACurvedShapeSmallOnScreenIsDrawnCoarser) {
+    const auto triangles = [](int detail) { return static_cast<int>(makePrimitive("sphere", detail)->indices.size() / 3); };
+    struct Case {
+        float distance;
+        int detail;
+    };
+    const Case cases[] = {{10, 0}, {150, kDetailLevels - 1}};
+    for (const Case& c : cases) {
+        for (bool merged : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.distance) + " m, " + (merged ? "merged" : "on its own"));
+            World w{engine};
+            w.create("Look").add<RenderSettings>().skyColor = {0, 0, 1, 1};
+            w.create("Camera").add<Camera>().isMain = true;
+            GameObject& ball = w.create("Ball");
+            ball.setPosition({0, 0, c.distance});
+            ball.setLocalScale({4, 4, 4});
+            MeshRenderer& m = ball.add<MeshRenderer>();
+            m.mesh = "sphere";
+            m.emissive = true;
+            m.color = {1, 0, 0, merged ? 1.0f : 0.5f};  // a see-through mesh is never merged
+            int w0 = 0, h0 = 0;
+            window->drawableSize(w0, h0);
+            for (int i = 0; i < 40; ++i) renderer->render(w, w0, h0, 0);
+            ASSERT_EQ(renderer->stats().meshesDrawn, 1);
+            EXPECT_EQ(renderer->stats().meshesMerged, merged ? 1 : 0);
+            EXPECT_EQ(renderer->stats().trianglesDrawn, triangles(c.detail));
+            std::vector<unsigned char> px;
+            ASSERT_TRUE(renderer->readPixels(w0, h0, px));
+            window->swap();
+            EXPECT_NE(at(px, kW / 2, kH / 2), (std::array<int, 3>{0, 0, 255})) << "the ball shows";
+        }
     }
 }
 
