@@ -38,27 +38,26 @@ const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;  // merged scenery's own colours; white for a single mesh
-// What changes from one draw to the next is read here and handed on flat: a software
-// rasteriser copies the fragment stage's uniforms for every draw that changes one, which cost
-// more than the drawing itself.
-uniform mat4 uModel;
-uniform mat3 uNormalMat;
+// What differs from one mesh to the next comes per instance (meshes of one shape are drawn in
+// one call) or as a constant attribute, and is handed on flat: a software rasteriser copies the
+// fragment stage's uniforms for every draw that changes one, which cost more than the drawing.
+layout(location = 3) in mat4 aModel;      // 3 to 6
+layout(location = 7) in mat3 aNormalMat;  // 7 to 9
+layout(location = 10) in vec4 aTint;
+layout(location = 11) in vec2 aFlags;     // emissive, two-sided: 0 or 1
 uniform mat4 uViewProj;
-uniform vec4 uColor;
-uniform int uEmissive;
-uniform int uTwoSided;
 out vec3 vWorld;
 out vec3 vNormal;
 flat out vec4 vColor;
 flat out int vEmissive;
 flat out int vTwoSided;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
+    vec4 w = aModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = uNormalMat * aNormal;
-    vColor = vec4(uColor.rgb * aColor, uColor.a);
-    vEmissive = uEmissive;
-    vTwoSided = uTwoSided;
+    vNormal = aNormalMat * aNormal;
+    vColor = vec4(aTint.rgb * aColor, aTint.a);
+    vEmissive = aFlags.x > 0.5 ? 1 : 0;
+    vTwoSided = aFlags.y > 0.5 ? 1 : 0;
     gl_Position = uViewProj * w;
 }
 )";
@@ -186,14 +185,21 @@ GLuint link(const char* header, const char* vs, const char* fs, std::string& err
     return p;
 }
 
+// What one mesh drawn in an instanced call takes: its model matrix (16 floats, column-major),
+// normal matrix (9), colour (4) and flags (2), padded to 32 floats.
+constexpr int kInstanceFloats = 32;
+constexpr int kInstanceModel = 0, kInstanceNormal = 16, kInstanceTint = 25, kInstanceFlags = 29;
+constexpr GLuint kAttrModel = 3, kAttrNormal = 7, kAttrTint = 10, kAttrFlags = 11;
+
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0, cbo = 0;
+    GLuint instancedVao = 0;  // the same vertices with per-instance attributes, made at the first instanced draw
     GLsizei indexCount = 0;
     float radius = 0;
-    const GpuMesh* coarser = nullptr;  // the next level of detail of a curved primitive
+    GpuMesh* coarser = nullptr;  // the next level of detail of a curved primitive
 
-    const GpuMesh* atDetail(int level) const {
-        const GpuMesh* m = this;
+    GpuMesh* atDetail(int level) {
+        GpuMesh* m = this;
         for (; level > 0 && m->coarser; --level) m = m->coarser;
         return m;
     }
@@ -231,7 +237,37 @@ struct GpuMesh {
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
         if (cbo) glDeleteBuffers(1, &cbo);
-        vao = vbo = ibo = cbo = 0;
+        if (instancedVao) glDeleteVertexArrays(1, &instancedVao);
+        vao = vbo = ibo = cbo = instancedVao = 0;
+    }
+
+    // Binds the instanced vertex array with its per-instance attributes read from `instances`
+    // (bound as the array buffer) from instance `first` on.
+    void bindInstanced(std::size_t first) {
+        if (!instancedVao) {
+            glGenVertexArrays(1, &instancedVao);
+            glBindVertexArray(instancedVao);
+            GLuint bound = 0;
+            glGetIntegerv(GL_ARRAY_BUFFER_BINDING, reinterpret_cast<GLint*>(&bound));
+            glBindBuffer(GL_ARRAY_BUFFER, vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+            for (GLuint a = kAttrModel; a <= kAttrFlags; ++a) {
+                glEnableVertexAttribArray(a);
+                glVertexAttribDivisor(a, 1);
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, bound);
+        }
+        glBindVertexArray(instancedVao);
+        const GLsizei stride = kInstanceFloats * sizeof(float);
+        auto at = [&](int offset) { return reinterpret_cast<void*>((first * kInstanceFloats + static_cast<std::size_t>(offset)) * sizeof(float)); };
+        for (int c = 0; c < 4; ++c) glVertexAttribPointer(kAttrModel + c, 4, GL_FLOAT, GL_FALSE, stride, at(kInstanceModel + c * 4));
+        for (int c = 0; c < 3; ++c) glVertexAttribPointer(kAttrNormal + c, 3, GL_FLOAT, GL_FALSE, stride, at(kInstanceNormal + c * 3));
+        glVertexAttribPointer(kAttrTint, 4, GL_FLOAT, GL_FALSE, stride, at(kInstanceTint));
+        glVertexAttribPointer(kAttrFlags, 2, GL_FLOAT, GL_FALSE, stride, at(kInstanceFlags));
     }
 };
 
@@ -299,7 +335,7 @@ struct QuadStream {
 };
 
 struct MeshUniforms {
-    GLint model, normalMat, viewProj, color, emissive, twoSided, sunDir, sunColor, ambient, eye, pointCount, pointPos,
+    GLint viewProj, sunDir, sunColor, ambient, eye, pointCount, pointPos,
         pointColor, fog, fogColor;
 };
 
@@ -318,6 +354,10 @@ void normalMatrix(const Mat4& m, float out[9]) {
     for (int r = 0; r < 3; ++r)
         for (int col = 0; col < 3; ++col) out[col * 3 + r] = co[r][col] * sign;
 }
+
+// How many triangles are sent before the rasteriser is handed them (a flush), so that it
+// works on them while the rest of the frame is sent.
+constexpr int kFlushTriangles = 6000;
 
 // Uploads an 8-bit coverage image with its whole mipmap chain, each level the 2x2 average of
 // the one above (edge texels repeat on odd sizes). Made here rather than by glGenerateMipmap,
@@ -457,14 +497,43 @@ struct Renderer::Impl {
     QuadStream textQuads, particleQuads;
 
     struct Item {
-        const GpuMesh* mesh;  // at the level of detail drawn
+        GpuMesh* mesh;  // at the level of detail drawn
         Mat4 model;
         float depth;
         bool twoSided;
         Color color;
         bool emissive;
         int meshes = 1;  // a merged batch draws many
+        bool batch = false;
     };
+    // Opaque single meshes of one shape are drawn in one instanced call, where the nearest of
+    // them comes in the near-to-far order; batches and see-through meshes one call each.
+    struct Group {
+        GpuMesh* mesh;
+        bool twoSided;
+        std::size_t first = 0, count = 0;
+    };
+    struct Draw {
+        const Item* item;  // or, when null, the group
+        std::size_t group;
+    };
+    std::vector<Group> groups;
+    std::vector<Draw> drawOrder;
+    std::unordered_map<const GpuMesh*, std::size_t> groupOf;
+    std::vector<float> instanceData;
+    GLuint instanceBuffer = 0;
+
+    static void writeInstance(const Item& it, float* out) {
+        std::copy(it.model.m, it.model.m + 16, out + kInstanceModel);
+        normalMatrix(it.model, out + kInstanceNormal);
+        out[kInstanceTint] = it.color.r;
+        out[kInstanceTint + 1] = it.color.g;
+        out[kInstanceTint + 2] = it.color.b;
+        out[kInstanceTint + 3] = it.color.a;
+        out[kInstanceFlags] = it.emissive ? 1.0f : 0.0f;
+        out[kInstanceFlags + 1] = it.twoSided ? 1.0f : 0.0f;
+        out[kInstanceFlags + 2] = 0;  // padding
+    }
     std::unordered_map<const MeshRenderer*, MeshTrack> tracks;
     std::unordered_map<BatchKey, std::unique_ptr<StaticBatch>, BatchKeyHash> batches;
     std::unordered_map<std::string, std::array<std::optional<MeshData>, kDetailLevels>> primitiveData;  // the CPU side of `primitives`
@@ -494,6 +563,7 @@ struct Renderer::Impl {
             for (GpuMesh& m : b->levels) m.release();
         textQuads.release();
         particleQuads.release();
+        if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
         if (atlasTexture) glDeleteTextures(1, &atlasTexture);
         releaseTarget();
         for (GLuint p : {meshProgram, textProgram, particleProgram})
@@ -535,7 +605,7 @@ struct Renderer::Impl {
         return true;
     }
 
-    const GpuMesh* meshFor(const MeshRenderer& r) {
+    GpuMesh* meshFor(const MeshRenderer& r) {
         if (r.triangles.empty()) {
             auto it = primitives.find(r.mesh);
             if (it != primitives.end()) return &it->second[0];
@@ -659,7 +729,7 @@ struct Renderer::Impl {
     }
 
     // The members in world space, one buffer, at a level of detail.
-    const GpuMesh& build(StaticBatch& b, int level) {
+    GpuMesh& build(StaticBatch& b, int level) {
         GpuMesh& out = b.levels[level];
         if (b.built[level]) return out;
         b.built[level] = true;
@@ -705,7 +775,7 @@ struct Renderer::Impl {
         for (MeshRenderer* r : meshOrder.get(world)) {
             GameObject& o = r->object();
             if (goingAway(o)) continue;
-            const GpuMesh* mesh = meshFor(*r);
+            GpuMesh* mesh = meshFor(*r);
             if (!mesh || mesh->indexCount == 0) continue;
             const bool twoSided = !r->triangles.empty() || r->mesh == "plane";
             if (r->color.a >= 0.999f && trackStill(*r, mesh)) continue;  // drawn with its batch
@@ -716,7 +786,7 @@ struct Renderer::Impl {
                 ++stats.meshesCulled;
                 continue;
             }
-            const GpuMesh* drawn = mesh->coarser ? mesh->atDetail(detailLevelAt(view, centre, radius, radius)) : mesh;
+            GpuMesh* drawn = mesh->coarser ? mesh->atDetail(detailLevelAt(view, centre, radius, radius)) : mesh;
             Item item{drawn, model, dot(centre - view.eye, view.forward), twoSided, r->color, r->emissive};
             (r->color.a < 0.999f ? transparent : opaque).push_back(item);
         }
@@ -728,11 +798,11 @@ struct Renderer::Impl {
                 continue;
             }
             const int level = b->curvedRadius > 0 ? detailLevelAt(view, b->centre, b->radius, b->curvedRadius) : 0;
-            const GpuMesh& mesh = build(*b, level);
+            GpuMesh& mesh = build(*b, level);
             if (mesh.indexCount == 0) continue;
             stats.meshesMerged += static_cast<int>(b->members.size());
             opaque.push_back({&mesh, Mat4{}, dot(b->centre - view.eye, view.forward), key.twoSided, Color{1, 1, 1, 1}, key.emissive,
-                              static_cast<int>(b->members.size())});
+                              static_cast<int>(b->members.size()), true});
         }
         for (Light* l : lightOrder.get(world)) {
             if (l->type != Light::kPoint || !(l->intensity > 0) || goingAway(l->object())) continue;
@@ -749,7 +819,7 @@ struct Renderer::Impl {
 
     void drawMeshes(World& world, const View& view, const RenderSettings& settings) {
         glUseProgram(meshProgram);
-        glVertexAttrib3f(2, 1, 1, 1);  // a mesh without its own colours is tinted by uColor alone
+        glVertexAttrib3f(2, 1, 1, 1);  // a mesh without its own colours takes its tint alone
         glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, view.viewProjection.m);
         glUniform3f(mu.eye, view.eye.x, view.eye.y, view.eye.z);
 
@@ -783,37 +853,89 @@ struct Renderer::Impl {
         glUniform3f(mu.fog, settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
         glUniform3f(mu.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
 
-        auto drawList = [&](const std::vector<Item>& list) {
-            int twoSided = -1;
-            for (const Item& it : list) {
-                float nm[9];
-                normalMatrix(it.model, nm);
-                glUniformMatrix4fv(mu.model, 1, GL_FALSE, it.model.m);
-                glUniformMatrix3fv(mu.normalMat, 1, GL_FALSE, nm);
-                const Color& c = it.color;
-                glUniform4f(mu.color, c.r, c.g, c.b, c.a);
-                glUniform1i(mu.emissive, it.emissive ? 1 : 0);
-                const int ts = it.twoSided ? 1 : 0;
-                if (ts != twoSided) {
-                    twoSided = ts;
-                    glUniform1i(mu.twoSided, ts);
-                    if (ts) glDisable(GL_CULL_FACE);
-                    else glEnable(GL_CULL_FACE);
-                }
-                glBindVertexArray(it.mesh->vao);
-                glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-                stats.meshesDrawn += it.meshes;
-                stats.trianglesDrawn += it.mesh->indexCount / 3;
-                ++stats.drawCalls;
+        // Opaque singles into instance groups, each group where its nearest member is in the
+        // near-to-far order, its members near to far.
+        groups.clear();
+        drawOrder.clear();
+        groupOf.clear();
+        for (const Item& it : opaque) {
+            if (it.batch) {
+                drawOrder.push_back({&it, 0});
+                continue;
             }
+            auto [found, fresh] = groupOf.try_emplace(it.mesh, groups.size());
+            if (fresh) {
+                groups.push_back({it.mesh, it.twoSided});
+                drawOrder.push_back({nullptr, found->second});
+            }
+            ++groups[found->second].count;
+        }
+        std::size_t next = 0;
+        for (Group& g : groups) {
+            g.first = next;
+            next += g.count;
+            g.count = 0;
+        }
+        instanceData.resize(next * kInstanceFloats);
+        for (const Item& it : opaque) {
+            if (it.batch) continue;
+            Group& g = groups[groupOf[it.mesh]];
+            writeInstance(it, &instanceData[(g.first + g.count++) * kInstanceFloats]);
+        }
+        if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(), GL_STREAM_DRAW);
+
+        int twoSided = -1;
+        auto cull = [&](bool ts) {
+            if (static_cast<int>(ts) == twoSided) return;
+            twoSided = ts;
+            if (ts) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+        };
+        // The rasteriser starts on what was sent so far while the rest is being sent.
+        int sinceFlush = 0;
+        auto counted = [&](const GpuMesh& mesh, int meshes, int instances) {
+            stats.meshesDrawn += meshes;
+            stats.trianglesDrawn += instances * (mesh.indexCount / 3);
+            ++stats.drawCalls;
+            sinceFlush += instances * (mesh.indexCount / 3);
+            if (sinceFlush >= kFlushTriangles) {
+                glFlush();
+                sinceFlush = 0;
+            }
+        };
+        // One mesh with its values as constant attributes.
+        auto drawOne = [&](const Item& it) {
+            float v[kInstanceFloats];
+            writeInstance(it, v);
+            for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kAttrModel + c, v + kInstanceModel + c * 4);
+            for (GLuint c = 0; c < 3; ++c) glVertexAttrib3fv(kAttrNormal + c, v + kInstanceNormal + c * 3);
+            glVertexAttrib4fv(kAttrTint, v + kInstanceTint);
+            glVertexAttrib2fv(kAttrFlags, v + kInstanceFlags);
+            cull(it.twoSided);
+            glBindVertexArray(it.mesh->vao);
+            glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            counted(*it.mesh, it.meshes, 1);
         };
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
-        drawList(opaque);
+        for (const Draw& d : drawOrder) {
+            if (d.item) {
+                drawOne(*d.item);
+                continue;
+            }
+            const Group& g = groups[d.group];
+            cull(g.twoSided);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+            g.mesh->bindInstanced(g.first);
+            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(g.count));
+            counted(*g.mesh, static_cast<int>(g.count), static_cast<int>(g.count));
+        }
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        drawList(transparent);
+        for (const Item& it : transparent) drawOne(it);
         glDepthMask(GL_TRUE);
         glBindVertexArray(0);
     }
@@ -919,12 +1041,7 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
 
     GLuint p = impl->meshProgram;
     auto& mu = impl->mu;
-    mu.model = glGetUniformLocation(p, "uModel");
-    mu.normalMat = glGetUniformLocation(p, "uNormalMat");
     mu.viewProj = glGetUniformLocation(p, "uViewProj");
-    mu.color = glGetUniformLocation(p, "uColor");
-    mu.emissive = glGetUniformLocation(p, "uEmissive");
-    mu.twoSided = glGetUniformLocation(p, "uTwoSided");
     mu.sunDir = glGetUniformLocation(p, "uSunDir");
     mu.sunColor = glGetUniformLocation(p, "uSunColor");
     mu.ambient = glGetUniformLocation(p, "uAmbient");

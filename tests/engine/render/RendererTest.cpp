@@ -202,6 +202,22 @@ TEST_P(RendererTest, MergedSceneryKeepsEachMeshsColour) {
     EXPECT_EQ(at(draw(), kW / 2, kH / 2), (std::array<int, 3>{255, 255, 0})) << "a single mesh beside the batch keeps its colour";
 }
 
+// Single meshes of one shape go in one call; each keeps its own place, size, colour and lighting.
+TEST_P(RendererTest, MeshesOfOneShapeDrawnTogetherKeepTheirOwnLooks) {
+    box({-1.2f, 0, 3}, {1, 0, 0, 1});
+    box({0, 0, 3}, {0, 1, 0, 1}).object().setLocalScale({0.5f, 0.5f, 0.5f});
+    box({1.2f, 0, 3}, {1, 1, 1, 1}, false);  // lit by the default sun, not glowing
+    const auto px = draw();
+    EXPECT_EQ(renderer->stats().meshesDrawn, 3);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_EQ(at(px, kW / 4, kH / 2), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(at(px, kW / 2, kH / 2), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(at(px, kW / 2, kH / 2 - 20), (std::array<int, 3>{0, 0, 255})) << "the small box is small";
+    const auto lit = at(px, kW * 3 / 4, kH / 2);
+    EXPECT_GT(lit[0], 40) << "lit";
+    EXPECT_LT(lit[0], 240) << "shaded, not glowing";
+}
+
 // A curved shape far away is drawn with fewer triangles than one close by, merged or not.
 TEST_P(RendererTest, ACurvedShapeSmallOnScreenIsDrawnCoarser) {
     const auto triangles = [](int detail) { return static_cast<int>(makePrimitive("sphere", detail)->indices.size() / 3); };
