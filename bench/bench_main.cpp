@@ -4,6 +4,7 @@
 //   --runs N     runs per figure (default 3)
 //   --headless   leave out the window figures
 //   --fps-only   only the window's frames per second
+//   --memory-only  only the peak memory figures
 //   --shot PREFIX  only write screenshots of the measured view (PREFIX-player.png, PREFIX-forecourt.png)
 //   --micro ...  instead, the small benchmarks of single modules (Google Benchmark flags follow)
 #include <benchmark/benchmark.h>
@@ -57,14 +58,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     int runs = 3;
-    bool window = true, fpsOnly = false;
+    bool window = true, fpsOnly = false, memoryOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--headless") == 0) window = false;
         else if (std::strcmp(argv[i], "--fps-only") == 0) fpsOnly = true;
+        else if (std::strcmp(argv[i], "--memory-only") == 0) memoryOnly = true;
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) return bench::takeShots(argv[++i]) ? 0 : 1;
         else {
-            std::cerr << "usage: roadside_bench [--runs N] [--headless | --fps-only] | --shot PREFIX | --micro [benchmark flags]\n";
+            std::cerr << "usage: roadside_bench [--runs N] [--headless] [--fps-only | --memory-only] | --shot PREFIX | --micro [benchmark flags]\n";
             return 2;
         }
     }
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
     row("figure", "measured", "bare baseline (same run)", "goal");
     row("---", "---", "---", "---");
 
-    if (window) {
+    if (window && !memoryOnly) {
         for (float scale : {0.66f, 1.0f}) {
             std::vector<double> fps, bare;
             bench::WindowFigures last;
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
     const double memHeadless = medianOf(runs, [] { return bench::measurePeakMemoryMb(false); });
     row("peak memory windowed / headless", (window ? fixed(memWindow, 0) : std::string("-")) + " MB / " + fixed(memHeadless, 0) + " MB",
         "", "<= 150 MB / <= 40 MB");
+    if (memoryOnly) return 0;
 
     std::vector<double> meanMs, p99Ms, speed;
     for (int i = 0; i < runs; ++i) {
