@@ -105,7 +105,8 @@ struct BareDraw {
             if (r->triangles.empty() && rs::hasDetailLevels(r->mesh)) {
                 const rs::Vec3 s = r->object().lossyScale();
                 const float radius = mesh->radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-                mesh = rs::makePrimitive(r->mesh, rs::detailLevelAt(view, r->object().position(), radius, radius));
+                const float round = rs::roundRadius(rs::roundAxes(r->mesh), s);
+                mesh = rs::makePrimitive(r->mesh, rs::detailLevelAt(view, r->object().position(), radius, round));
             }
             for (std::uint32_t i : mesh->indices) {
                 const float* v = &mesh->vertices[i * 6];

@@ -177,7 +177,19 @@ std::optional<MeshData> makePrimitive(const std::string& name, int detail) {
     return std::nullopt;
 }
 
-bool hasDetailLevels(const std::string& name) { return name != "box" && name != "plane" && makePrimitive(name).has_value(); }
+bool hasDetailLevels(const std::string& name) { return roundAxes(name).lengthSquared() > 0; }
+
+Vec3 roundAxes(const std::string& name) {
+    if (name == "sphere") return {1, 1, 1};
+    if (name == "cylinder" || name == "cone" || name == "capsule") return {1, 0, 1};
+    if (name == "wheel") return {0, 1, 1};
+    return {};
+}
+
+float roundRadius(Vec3 axes, Vec3 scale) {
+    // Every round primitive is cut around a circle of radius 0.5 at unit scale.
+    return 0.5f * std::max({axes.x * std::fabs(scale.x), axes.y * std::fabs(scale.y), axes.z * std::fabs(scale.z)});
+}
 
 int detailForScreenRadius(float radiusPixels) {
     // A circle of radius r cut into n straight facets strays from it by r (1 - cos(pi / n)).

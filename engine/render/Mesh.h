@@ -31,8 +31,14 @@ constexpr float kMaxFacetErrorPixels = 0.5f;
 std::optional<MeshData> makePrimitive(const std::string& name, int detail = 0);
 // Whether the primitive of that name is drawn coarser when small on screen.
 bool hasDetailLevels(const std::string& name);
+// Which axes' scales size the round cross-section its facets are cut around (1 for each such
+// axis: all three for a sphere, x and z for shapes turned about y, y and z for the wheel, which
+// lies along x); zero for a primitive without levels of detail.
+Vec3 roundAxes(const std::string& name);
+// The radius of that round cross-section under per-axis scales `scale`.
+float roundRadius(Vec3 roundAxes, Vec3 scale);
 // The coarsest level of detail whose facets stay within kMaxFacetErrorPixels of a true curve
-// for a primitive whose bounding radius covers `radiusPixels` on screen.
+// for a round cross-section whose radius covers `radiusPixels` on screen.
 int detailForScreenRadius(float radiusPixels);
 // A flat-shaded mesh from nine floats per triangle; a trailing partial triangle is ignored
 // and degenerate triangles get an upward normal.

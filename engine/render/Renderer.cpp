@@ -197,6 +197,7 @@ struct GpuMesh {
     GLsizei indexCount = 0;
     float radius = 0;
     GpuMesh* coarser = nullptr;  // the next level of detail of a curved primitive
+    Vec3 roundAxes{};            // see roundAxes() in Mesh.h
 
     GpuMesh* atDetail(int level) {
         GpuMesh* m = this;
@@ -414,13 +415,21 @@ bool sphereVisible(const Plane planes[6], Vec3 c, float r) {
 }
 
 
+// How much a model matrix scales each of the mesh's own axes.
+Vec3 axisScales(const Mat4& model) {
+    return {Vec3{model.m[0], model.m[1], model.m[2]}.length(), Vec3{model.m[4], model.m[5], model.m[6]}.length(),
+            Vec3{model.m[8], model.m[9], model.m[10]}.length()};
+}
+
 // The radius of a mesh's bounding sphere under a model matrix (its largest axis scale).
 float worldRadius(const GpuMesh& mesh, const Mat4& model) {
-    const float sx = Vec3{model.m[0], model.m[1], model.m[2]}.length();
-    const float sy = Vec3{model.m[4], model.m[5], model.m[6]}.length();
-    const float sz = Vec3{model.m[8], model.m[9], model.m[10]}.length();
-    return mesh.radius * std::max({sx, sy, sz});
+    const Vec3 s = axisScales(model);
+    return mesh.radius * std::max({s.x, s.y, s.z});
 }
+
+// The radius of a curved primitive's round cross-section under a model matrix: the size its
+// level of detail is chosen by (a tall thin pole is as round as its girth, not its height).
+float worldRoundRadius(const GpuMesh& mesh, const Mat4& model) { return roundRadius(mesh.roundAxes, axisScales(model)); }
 
 
 // Scenery that stands still is merged: meshes whose pose, colour and shape have not changed for
@@ -453,7 +462,7 @@ struct StaticBatch {
     bool built[kDetailLevels] = {};
     Vec3 centre{};
     float radius = 0;
-    float curvedRadius = 0;  // the largest curved member's bounding radius, metres; 0 for none
+    float curvedRadius = 0;  // the largest curved member's round radius, metres; 0 for none
     bool dirty = true;
 };
 
@@ -661,7 +670,7 @@ struct Renderer::Impl {
         const Mat4 model = o.localToWorld();
         BatchKey key{r.emissive, !r.triangles.empty() || r.mesh == "plane",
                      static_cast<int>(std::floor(model.m[12] / kBatchCell)), static_cast<int>(std::floor(model.m[14] / kBatchCell))};
-        if (mesh->coarser) key.sizeClass = 1 + std::clamp(static_cast<int>(std::floor(std::log2(worldRadius(*mesh, model) / 0.05f))), 0, 12);
+        if (mesh->coarser) key.sizeClass = 1 + std::clamp(static_cast<int>(std::floor(std::log2(worldRoundRadius(*mesh, model) / 0.05f))), 0, 12);
         std::unique_ptr<StaticBatch>& b = batches[key];
         if (!b) {
             b = std::make_unique<StaticBatch>();
@@ -712,20 +721,29 @@ struct Renderer::Impl {
     void rebuild(StaticBatch& b) {
         b.dirty = false;
         std::fill(std::begin(b.built), std::end(b.built), false);
+        // A sphere round the members' own: centred in the box that holds theirs, as large as
+        // the farthest reaches.
+        struct Sphere {
+            Vec3 centre;
+            float radius;
+        };
+        std::vector<Sphere> spheres;
+        spheres.reserve(b.members.size());
         Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
         b.curvedRadius = 0;
         for (const MeshRenderer* r : b.members) {
             const GpuMesh* mesh = meshFor(*r);
             if (!mesh) continue;
             const Mat4 model = r->object().localToWorld();
-            const float radius = worldRadius(*mesh, model);
-            const Vec3 c{model.m[12], model.m[13], model.m[14]};
-            lo = {std::min(lo.x, c.x - radius), std::min(lo.y, c.y - radius), std::min(lo.z, c.z - radius)};
-            hi = {std::max(hi.x, c.x + radius), std::max(hi.y, c.y + radius), std::max(hi.z, c.z + radius)};
-            if (mesh->coarser) b.curvedRadius = std::max(b.curvedRadius, radius);
+            const Sphere m{{model.m[12], model.m[13], model.m[14]}, worldRadius(*mesh, model)};
+            spheres.push_back(m);
+            lo = {std::min(lo.x, m.centre.x - m.radius), std::min(lo.y, m.centre.y - m.radius), std::min(lo.z, m.centre.z - m.radius)};
+            hi = {std::max(hi.x, m.centre.x + m.radius), std::max(hi.y, m.centre.y + m.radius), std::max(hi.z, m.centre.z + m.radius)};
+            if (mesh->coarser) b.curvedRadius = std::max(b.curvedRadius, worldRoundRadius(*mesh, model));
         }
-        b.centre = (lo + hi) * 0.5f;
-        b.radius = b.members.empty() ? 0 : (hi - lo).length() * 0.5f;
+        b.centre = spheres.empty() ? Vec3{} : (lo + hi) * 0.5f;
+        b.radius = 0;
+        for (const Sphere& m : spheres) b.radius = std::max(b.radius, distance(m.centre, b.centre) + m.radius);
     }
 
     // The members in world space, one buffer, at a level of detail.
@@ -786,7 +804,7 @@ struct Renderer::Impl {
                 ++stats.meshesCulled;
                 continue;
             }
-            GpuMesh* drawn = mesh->coarser ? mesh->atDetail(detailLevelAt(view, centre, radius, radius)) : mesh;
+            GpuMesh* drawn = mesh->coarser ? mesh->atDetail(detailLevelAt(view, centre, radius, worldRoundRadius(*mesh, model))) : mesh;
             Item item{drawn, model, dot(centre - view.eye, view.forward), twoSided, r->color, r->emissive};
             (r->color.a < 0.999f ? transparent : opaque).push_back(item);
         }
@@ -1060,6 +1078,7 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
         const int count = hasDetailLevels(name) ? kDetailLevels : 1;
         for (int level = 0; level < count; ++level) {
             levels[level].upload(*makePrimitive(name, level));
+            levels[level].roundAxes = roundAxes(name);
             if (level > 0) levels[level - 1].coarser = &levels[level];
         }
     }

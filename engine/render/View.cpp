@@ -45,10 +45,10 @@ ScreenPoint worldToScreen(const View& view, Vec3 world) {
     return p;
 }
 
-int detailLevelAt(const View& view, Vec3 centre, float reach, float shapeRadius) {
+int detailLevelAt(const View& view, Vec3 centre, float reach, float round) {
     const float nearest = std::max(distance(centre, view.eye) - reach, view.nearClip);
     const float pixelsPerMetre = view.projection.m[5] * view.height * 0.5f / nearest;  // m[5] = 1 / tan(fov / 2)
-    return detailForScreenRadius(shapeRadius * pixelsPerMetre);
+    return detailForScreenRadius(round * pixelsPerMetre);
 }
 
 }  // namespace rs

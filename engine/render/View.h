@@ -33,9 +33,9 @@ View makeView(Vec3 eye, Quat rotation, float fovY, float nearClip, float farClip
 
 ScreenPoint worldToScreen(const View& view, Vec3 world);
 
-// The level of detail (see Mesh.h) for curved shapes of bounding radius `shapeRadius` anywhere
+// The level of detail (see Mesh.h) for curved shapes of round radius `round` (metres) anywhere
 // within the sphere (`centre`, `reach`): judged at its nearest point to the eye, so no shape in
 // it is drawn coarser than its size on screen allows.
-int detailLevelAt(const View& view, Vec3 centre, float reach, float shapeRadius);
+int detailLevelAt(const View& view, Vec3 centre, float reach, float round);
 
 }  // namespace rs

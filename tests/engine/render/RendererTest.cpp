@@ -218,25 +218,30 @@ TEST_P(RendererTest, MeshesOfOneShapeDrawnTogetherKeepTheirOwnLooks) {
     EXPECT_LT(lit[0], 240) << "shaded, not glowing";
 }
 
-// A curved shape far away is drawn with fewer triangles than one close by, merged or not.
+// A curved shape small on screen is drawn with fewer triangles, merged or not; its size is its
+// girth (a tall thin pole close by is as coarse as a ball far away).
 TEST_P(RendererTest, ACurvedShapeSmallOnScreenIsDrawnCoarser) {
-    const auto triangles = [](int detail) { return static_cast<int>(makePrimitive("sphere", detail)->indices.size() / 3); };
     struct Case {
+        const char* mesh;
+        Vec3 scale;
         float distance;
         int detail;
     };
-    const Case cases[] = {{10, 0}, {150, kDetailLevels - 1}};
+    const Case cases[] = {{"sphere", {4, 4, 4}, 10, 0},
+                          {"sphere", {4, 4, 4}, 150, kDetailLevels - 1},
+                          {"cylinder", {0.1f, 10, 0.1f}, 10, kDetailLevels - 1},
+                          {"cylinder", {3, 0.2f, 3}, 10, 0}};
     for (const Case& c : cases) {
         for (bool merged : {false, true}) {
-            SCOPED_TRACE(std::to_string(c.distance) + " m, " + (merged ? "merged" : "on its own"));
+            SCOPED_TRACE(std::string(c.mesh) + " at " + std::to_string(c.distance) + " m, " + (merged ? "merged" : "on its own"));
             World w{engine};
             w.create("Look").add<RenderSettings>().skyColor = {0, 0, 1, 1};
             w.create("Camera").add<Camera>().isMain = true;
-            GameObject& ball = w.create("Ball");
-            ball.setPosition({0, 0, c.distance});
-            ball.setLocalScale({4, 4, 4});
-            MeshRenderer& m = ball.add<MeshRenderer>();
-            m.mesh = "sphere";
+            GameObject& shape = w.create("Shape");
+            shape.setPosition({0, 0, c.distance});
+            shape.setLocalScale(c.scale);
+            MeshRenderer& m = shape.add<MeshRenderer>();
+            m.mesh = c.mesh;
             m.emissive = true;
             m.color = {1, 0, 0, merged ? 1.0f : 0.5f};  // a see-through mesh is never merged
             int w0 = 0, h0 = 0;
@@ -244,11 +249,11 @@ TEST_P(RendererTest, ACurvedShapeSmallOnScreenIsDrawnCoarser) {
             for (int i = 0; i < 40; ++i) renderer->render(w, w0, h0, 0);
             ASSERT_EQ(renderer->stats().meshesDrawn, 1);
             EXPECT_EQ(renderer->stats().meshesMerged, merged ? 1 : 0);
-            EXPECT_EQ(renderer->stats().trianglesDrawn, triangles(c.detail));
+            EXPECT_EQ(renderer->stats().trianglesDrawn, static_cast<int>(makePrimitive(c.mesh, c.detail)->indices.size() / 3));
             std::vector<unsigned char> px;
             ASSERT_TRUE(renderer->readPixels(w0, h0, px));
             window->swap();
-            EXPECT_NE(at(px, kW / 2, kH / 2), (std::array<int, 3>{0, 0, 255})) << "the ball shows";
+            EXPECT_NE(at(px, kW / 2, kH / 2), (std::array<int, 3>{0, 0, 255})) << "it shows";
         }
     }
 }
