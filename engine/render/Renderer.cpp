@@ -1123,7 +1123,11 @@ void Renderer::render(World& world, int width, int height, float dt) {
     d.stats.sceneWidth = sw;
     d.stats.sceneHeight = sh;
 
-    const bool offscreen = d.ensureTarget(sw, sh);
+    // At full scale the scene is drawn straight into the window: a copy of the same size would
+    // only cost (on a software rasteriser, about a millisecond a frame at 1280 x 720).
+    const bool scaled = sw != width || sh != height;
+    if (!scaled) d.releaseTarget();
+    const bool offscreen = scaled && d.ensureTarget(sw, sh);
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? d.fbo : 0);
     glViewport(0, 0, offscreen ? sw : width, offscreen ? sh : height);
     glDisable(GL_SCISSOR_TEST);
