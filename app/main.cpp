@@ -4,10 +4,15 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/KillPoint.h"
 #include "engine/core/Log.h"
@@ -51,6 +56,11 @@ void reportFrames(rs::GameHost& host, long frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // One heap for every thread. The scene loader, the audio mixer and the software GL's own
+    // threads would otherwise each keep an arena of their own: about 10 MB that no frame needs.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     CLI::App cli{"Roadside: run a roadside fuel station"};
     bool headless = false;
     double seconds = -1;
