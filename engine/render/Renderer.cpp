@@ -242,14 +242,12 @@ struct GpuMesh {
         vao = vbo = ibo = cbo = instancedVao = 0;
     }
 
-    // Binds the instanced vertex array with its per-instance attributes read from `instances`
-    // (bound as the array buffer) from instance `first` on.
-    void bindInstanced(std::size_t first) {
+    // Binds the instanced vertex array with its per-instance attributes read from the buffer
+    // `instances` from instance `first` on.
+    void bindInstanced(GLuint instances, std::size_t first) {
         if (!instancedVao) {
             glGenVertexArrays(1, &instancedVao);
             glBindVertexArray(instancedVao);
-            GLuint bound = 0;
-            glGetIntegerv(GL_ARRAY_BUFFER_BINDING, reinterpret_cast<GLint*>(&bound));
             glBindBuffer(GL_ARRAY_BUFFER, vbo);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
             glEnableVertexAttribArray(0);
@@ -260,9 +258,9 @@ struct GpuMesh {
                 glEnableVertexAttribArray(a);
                 glVertexAttribDivisor(a, 1);
             }
-            glBindBuffer(GL_ARRAY_BUFFER, bound);
         }
         glBindVertexArray(instancedVao);
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
         const GLsizei stride = kInstanceFloats * sizeof(float);
         auto at = [&](int offset) { return reinterpret_cast<void*>((first * kInstanceFloats + static_cast<std::size_t>(offset)) * sizeof(float)); };
         for (int c = 0; c < 4; ++c) glVertexAttribPointer(kAttrModel + c, 4, GL_FLOAT, GL_FALSE, stride, at(kInstanceModel + c * 4));
@@ -945,8 +943,7 @@ struct Renderer::Impl {
             }
             const Group& g = groups[d.group];
             cull(g.twoSided);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            g.mesh->bindInstanced(g.first);
+            g.mesh->bindInstanced(instanceBuffer, g.first);
             glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(g.count));
             counted(*g.mesh, static_cast<int>(g.count), static_cast<int>(g.count));
         }
