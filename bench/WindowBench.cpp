@@ -144,7 +144,6 @@ struct BareDraw {
         glDeleteRenderbuffers(1, &depth);
     }
 
-    // Into an offscreen target of the scene's size, stretched to the window, as the renderer does.
     // Into a target of the scene's size and blitted to the window, as the game does; at full
     // scale straight into the window, as the game does too.
     void frame(const rs::View& view, int sw, int sh, int w, int h) {

@@ -116,8 +116,9 @@ void smoothAroundAxis(MeshData& m, float yLow, float yHigh) {
     }
 }
 
-// Facets round the axis at each level of detail; profiles of spheres and capsules are cut as
-// finely, so their facets are about square.
+// Facets round the axis at each level of detail. At the coarser levels the profiles of spheres
+// and capsules are cut as finely, so their facets are about square; level 0 keeps the rings it
+// always had.
 constexpr int kSegments[kDetailLevels] = {20, 12, 8};
 constexpr int kWheelSegments[kDetailLevels] = {16, 12, 8};
 
