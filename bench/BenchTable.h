@@ -41,7 +41,7 @@ struct WindowFigures {
     int meshesDrawn = 0, drawCalls = 0, trianglesDrawn = 0, bareTriangles = 0, sceneWidth = 0;
     // CPU a frame while measuring: the game's main thread, and the whole process (with the
     // software rasteriser's threads), milliseconds.
-    double mainCpuMs = 0, processCpuMs = 0;
+    double mainCpuMs = 0, processCpuMs = 0, bareProcessCpuMs = 0;
 };
 WindowFigures measureWindowFps(float renderScale);
 double measureWindowedReloadMs();

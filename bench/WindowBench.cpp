@@ -228,12 +228,14 @@ WindowFigures measureWindowFps(float renderScale) {
     }
     frames = 0;
     t0 = Clock::now();
+    const double bareProcess0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     while (msSince(t0) < kMeasureSeconds * 1000) {
         bare.frame(view, sw, sh, w, h);
         s.runner->window().swap();
         ++frames;
     }
     f.bareFps = frames / (msSince(t0) / 1000);
+    f.bareProcessCpuMs = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - bareProcess0) / frames;
     return f;
 }
 

@@ -62,6 +62,9 @@ void main() {
 }
 )";
 
+// Built once for each number of point lights (kPointLights, put in front): a loop of known
+// length becomes straight code, where a software rasteriser's loop to a uniform count costs
+// about as much again in loop work and indexed reads.
 const char* kMeshFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -72,7 +75,6 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-uniform int uPointCount;
 uniform vec4 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform vec3 uFog;
@@ -86,8 +88,7 @@ void main() {
         if (vTwoSided == 1 && dot(n, toEye) < 0.0) n = -n;
         vec3 light = uAmbient * (0.6 + 0.4 * (0.5 + 0.5 * n.y));
         light += uSunColor * max(dot(n, -uSunDir), 0.0);
-        for (int i = 0; i < 8; ++i) {
-            if (i >= uPointCount) break;
+        for (int i = 0; i < kPointLights; ++i) {
             vec3 d = uPointPos[i].xyz - vWorld;
             float dist = length(d);
             float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
@@ -333,9 +334,10 @@ struct QuadStream {
     }
 };
 
-struct MeshUniforms {
-    GLint viewProj, sunDir, sunColor, ambient, eye, pointCount, pointPos,
-        pointColor, fog, fogColor;
+struct MeshProgram {
+    GLuint program = 0;
+    bool failed = false;  // did not link; not tried again
+    GLint viewProj, sunDir, sunColor, ambient, eye, pointPos, pointColor, fog, fogColor;
 };
 
 // Upper 3x3 of the inverse transpose, column-major, for normals under non-uniform scale.
@@ -481,8 +483,30 @@ struct MeshTrack {
 
 struct Renderer::Impl {
     Options options;
-    GLuint meshProgram = 0, textProgram = 0, particleProgram = 0;
-    MeshUniforms mu{};
+    std::array<MeshProgram, kMaxPointLights + 1> meshPrograms{};  // by the number of point lights
+
+    MeshProgram* meshProgramFor(int n, std::string& error) {
+        MeshProgram& m = meshPrograms[static_cast<std::size_t>(n)];
+        if (m.program || m.failed) return m.program ? &m : nullptr;
+        const std::string fs = "const int kPointLights = " + std::to_string(n) + ";\n" + kMeshFs;
+        m.program = link(options.gles ? kHeaderGles : kHeaderGl, kMeshVs, fs.c_str(), error);
+        if (!m.program) {
+            m.failed = true;
+            return nullptr;
+        }
+        const GLuint p = m.program;
+        m.viewProj = glGetUniformLocation(p, "uViewProj");
+        m.sunDir = glGetUniformLocation(p, "uSunDir");
+        m.sunColor = glGetUniformLocation(p, "uSunColor");
+        m.ambient = glGetUniformLocation(p, "uAmbient");
+        m.eye = glGetUniformLocation(p, "uEye");
+        m.pointPos = glGetUniformLocation(p, "uPointPos");
+        m.pointColor = glGetUniformLocation(p, "uPointColor");
+        m.fog = glGetUniformLocation(p, "uFog");
+        m.fogColor = glGetUniformLocation(p, "uFogColor");
+        return &m;
+    }
+    GLuint textProgram = 0, particleProgram = 0;
     GLint textViewProj = -1, textAtlas = -1, particleViewProj = -1;
     std::unordered_map<std::string, std::array<GpuMesh, kDetailLevels>> primitives;  // by level of detail
 
@@ -573,7 +597,9 @@ struct Renderer::Impl {
         if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
         if (atlasTexture) glDeleteTextures(1, &atlasTexture);
         releaseTarget();
-        for (GLuint p : {meshProgram, textProgram, particleProgram})
+        for (const MeshProgram& m : meshPrograms)
+            if (m.program) glDeleteProgram(m.program);
+        for (GLuint p : {textProgram, particleProgram})
             if (p) glDeleteProgram(p);
     }
 
@@ -834,7 +860,17 @@ struct Renderer::Impl {
     }
 
     void drawMeshes(World& world, const View& view, const RenderSettings& settings) {
-        glUseProgram(meshProgram);
+        int np = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+        std::string error;
+        const MeshProgram* program = meshProgramFor(np, error);
+        if (!program) {
+            // Not expected, as the same source linked for none; drawn without point lights.
+            if (!error.empty()) log::error("renderer: the mesh shader for " + std::to_string(np) + " point lights: " + error);
+            np = 0;
+            program = &meshPrograms[0];
+        }
+        const MeshProgram& mu = *program;
+        glUseProgram(mu.program);
         glVertexAttrib3f(2, 1, 1, 1);  // a mesh without its own colours takes its tint alone
         glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, view.viewProjection.m);
         glUniform3f(mu.eye, view.eye.x, view.eye.y, view.eye.z);
@@ -852,7 +888,6 @@ struct Renderer::Impl {
         glUniform3f(mu.sunColor, sunColor.x, sunColor.y, sunColor.z);
         const float ai = std::max(0.0f, settings.ambientIntensity);
         glUniform3f(mu.ambient, settings.ambientColor.r * ai, settings.ambientColor.g * ai, settings.ambientColor.b * ai);
-        const int np = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
         float pos[4 * kMaxPointLights] = {}, col[3 * kMaxPointLights] = {};
         for (int i = 0; i < np; ++i) {
             pos[i * 4] = points[i].pos.x;
@@ -863,9 +898,10 @@ struct Renderer::Impl {
             col[i * 3 + 1] = points[i].color.y;
             col[i * 3 + 2] = points[i].color.z;
         }
-        glUniform1i(mu.pointCount, np);
-        glUniform4fv(mu.pointPos, kMaxPointLights, pos);
-        glUniform3fv(mu.pointColor, kMaxPointLights, col);
+        if (np > 0) {
+            glUniform4fv(mu.pointPos, np, pos);
+            glUniform3fv(mu.pointColor, np, col);
+        }
         glUniform3f(mu.fog, settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
         glUniform3f(mu.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
 
@@ -1049,23 +1085,12 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
     auto impl = std::make_unique<Impl>();
     impl->options = options;
     const char* header = options.gles ? kHeaderGles : kHeaderGl;
-    impl->meshProgram = link(header, kMeshVs, kMeshFs, error);
-    if (impl->meshProgram) impl->textProgram = link(header, kQuadVs, kTextFs, error);
+    // The other counts are linked when a frame first needs one (a millisecond or two): each
+    // program kept costs memory.
+    if (!impl->meshProgramFor(0, error)) return nullptr;
+    impl->textProgram = link(header, kQuadVs, kTextFs, error);
     if (impl->textProgram) impl->particleProgram = link(header, kQuadVs, kParticleFs, error);
     if (!impl->particleProgram) return nullptr;
-
-    GLuint p = impl->meshProgram;
-    auto& mu = impl->mu;
-    mu.viewProj = glGetUniformLocation(p, "uViewProj");
-    mu.sunDir = glGetUniformLocation(p, "uSunDir");
-    mu.sunColor = glGetUniformLocation(p, "uSunColor");
-    mu.ambient = glGetUniformLocation(p, "uAmbient");
-    mu.eye = glGetUniformLocation(p, "uEye");
-    mu.pointCount = glGetUniformLocation(p, "uPointCount");
-    mu.pointPos = glGetUniformLocation(p, "uPointPos");
-    mu.pointColor = glGetUniformLocation(p, "uPointColor");
-    mu.fog = glGetUniformLocation(p, "uFog");
-    mu.fogColor = glGetUniformLocation(p, "uFogColor");
     impl->textViewProj = glGetUniformLocation(impl->textProgram, "uViewProj");
     impl->textAtlas = glGetUniformLocation(impl->textProgram, "uAtlas");
     impl->particleViewProj = glGetUniformLocation(impl->particleProgram, "uViewProj");

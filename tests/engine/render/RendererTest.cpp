@@ -281,6 +281,40 @@ TEST_P(RendererTest, TheSunsIntensityAndAPointLightLightAMesh) {
     EXPECT_GT(at(draw(), kW / 2, kH / 2)[0], dark + 40) << "the point light reaches the box";
 }
 
+// Nine boxes in a row, each with a small lamp of its own just in front. Lamps are switched on
+// one at a time: every lit lamp shows on its box and on no other, up to the eight nearest the
+// eye; the ninth, the farthest, is left out.
+TEST_P(RendererTest, EachOfUpToEightPointLightsLightsWhatItReaches) {
+    world.findByPath("Look")->get<RenderSettings>()->ambientIntensity = 0;
+    world.create("Sun").add<Light>().intensity = 0;
+    constexpr int kBoxes = 9;
+    std::vector<Light*> lamps;
+    std::vector<int> column;
+    const View view = makeView(*Camera::main(world), kW, kH);
+    for (int i = 0; i < kBoxes; ++i) {
+        const float x = static_cast<float>(i - 3) * 1.2f;  // the farther along, the farther from the eye
+        box({x, 0, 8}, {1, 1, 1, 1}, false);
+        column.push_back(static_cast<int>(worldToScreen(view, {x, 0, 7.5f}).x));
+        GameObject& lamp = world.create("Lamp");
+        lamp.setPosition({x, 0, 7.2f});
+        Light& light = lamp.add<Light>();
+        light.type = Light::kPoint;
+        light.range = 0.9f;  // reaches its own box's front face and not the next one's
+        light.intensity = 0;
+        lamps.push_back(&light);
+    }
+    for (int on = 0; on <= kBoxes; ++on) {
+        if (on > 0) lamps[static_cast<std::size_t>(on - 1)]->intensity = 1;
+        const auto px = draw();
+        for (int i = 0; i < kBoxes; ++i) {
+            const bool lit = i < std::min(on, Renderer::kMaxPointLights);
+            const int red = at(px, column[static_cast<std::size_t>(i)], kH / 2)[0];
+            if (lit) EXPECT_GT(red, 60) << on << " lamps on: box " << i << " is lit";
+            else EXPECT_LT(red, 10) << on << " lamps on: box " << i << " is dark";
+        }
+    }
+}
+
 TEST_P(RendererTest, EveryGlyphOfTheNineWaitingTextsIsDrawnIn3DAndInTheUi) {
     std::string all;
     for (const char* t : kWaiting) all += std::string(t) + "\n";
