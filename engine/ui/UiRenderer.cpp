@@ -194,6 +194,9 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const Options& options, std::stri
     auto r = std::unique_ptr<UiRenderer>(new UiRenderer());
     r->started_ = true;
     r->fontTexture_ = uploadCoverageAtlas(*io.Fonts);
+    // The glyphs are baked and the atlas is never built again: the font file's bytes (a copy
+    // for each size) and the build settings can go.
+    io.Fonts->ClearInputData();
     return r;
 }
 
