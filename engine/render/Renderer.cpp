@@ -484,6 +484,7 @@ struct MeshTrack {
 struct Renderer::Impl {
     Options options;
     std::array<MeshProgram, kMaxPointLights + 1> meshPrograms{};  // by the number of point lights
+    int lastPointLights = 0;  // the count the last frame was drawn with
 
     MeshProgram* meshProgramFor(int n, std::string& error) {
         MeshProgram& m = meshPrograms[static_cast<std::size_t>(n)];
@@ -861,6 +862,18 @@ struct Renderer::Impl {
 
     void drawMeshes(World& world, const View& view, const RenderSettings& settings) {
         int np = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+        if (np != lastPointLights) {
+            // Each program kept costs about a megabyte, so as lamps come on one by one at dusk
+            // only this count's, the last one's and the one for none stay.
+            for (int n = 1; n <= kMaxPointLights; ++n) {
+                MeshProgram& m = meshPrograms[static_cast<std::size_t>(n)];
+                if (n != np && n != lastPointLights && m.program) {
+                    glDeleteProgram(m.program);
+                    m = MeshProgram{};
+                }
+            }
+            lastPointLights = np;
+        }
         std::string error;
         const MeshProgram* program = meshProgramFor(np, error);
         if (!program) {

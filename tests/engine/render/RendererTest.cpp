@@ -282,8 +282,8 @@ TEST_P(RendererTest, TheSunsIntensityAndAPointLightLightAMesh) {
 }
 
 // Nine boxes in a row, each with a small lamp of its own just in front. Lamps are switched on
-// one at a time: every lit lamp shows on its box and on no other, up to the eight nearest the
-// eye; the ninth, the farthest, is left out.
+// one at a time and then off again: every lit lamp shows on its box and on no other, up to the
+// eight nearest the eye; the ninth, the farthest, is left out.
 TEST_P(RendererTest, EachOfUpToEightPointLightsLightsWhatItReaches) {
     world.findByPath("Look")->get<RenderSettings>()->ambientIntensity = 0;
     world.create("Sun").add<Light>().intensity = 0;
@@ -303,8 +303,11 @@ TEST_P(RendererTest, EachOfUpToEightPointLightsLightsWhatItReaches) {
         light.intensity = 0;
         lamps.push_back(&light);
     }
-    for (int on = 0; on <= kBoxes; ++on) {
-        if (on > 0) lamps[static_cast<std::size_t>(on - 1)]->intensity = 1;
+    std::vector<int> counts;
+    for (int on = 0; on <= kBoxes; ++on) counts.push_back(on);
+    for (int on = kBoxes - 1; on >= 0; --on) counts.push_back(on);
+    for (int on : counts) {
+        for (int i = 0; i < kBoxes; ++i) lamps[static_cast<std::size_t>(i)]->intensity = i < on ? 1.0f : 0.0f;
         const auto px = draw();
         for (int i = 0; i < kBoxes; ++i) {
             const bool lit = i < std::min(on, Renderer::kMaxPointLights);
