@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
                 fixed(f, 1) + " (" + std::to_string(last.meshesDrawn) + " meshes in " + std::to_string(last.drawCalls) + " draws, " +
                     std::to_string(last.trianglesDrawn) + " triangles, scene " + std::to_string(last.sceneWidth) +
                     " px wide; CPU a frame " + fixed(last.mainCpuMs, 2) + " ms main thread, " + fixed(last.processCpuMs, 1) + " ms all threads)",
-                fixed(b, 1) + " (" + std::to_string(last.bareTriangles) +  " triangles, one buffer; CPU a frame " + fixed(last.bareProcessCpuMs, 1) +
-                    " ms all threads; " + fixed(b / f, 2) + "x ours)",
+                fixed(b, 1) + " (" + std::to_string(last.bareTriangles) + " triangles, one buffer; CPU a frame " +
+                    fixed(last.bareProcessCpuMs, 1) + " ms all threads; " + fixed(b / f, 2) + "x ours)",
                 scale < 1 ? ">= 144 quiet, >= 60 loaded, within 1.3x of bare" : ">= 100 quiet");
         }
     }
