@@ -292,7 +292,7 @@ TEST_P(RendererTest, EachOfUpToEightPointLightsLightsWhatItReaches) {
     std::vector<int> column;
     const View view = makeView(*Camera::main(world), kW, kH);
     for (int i = 0; i < kBoxes; ++i) {
-        const float x = static_cast<float>(i - 3) * 1.2f;  // the farther along, the farther from the eye
+        const float x = static_cast<float>(i - 3) * 1.2f;  // the last box is the farthest from the eye
         box({x, 0, 8}, {1, 1, 1, 1}, false);
         column.push_back(static_cast<int>(worldToScreen(view, {x, 0, 7.5f}).x));
         GameObject& lamp = world.create("Lamp");
