@@ -206,6 +206,15 @@ struct GpuMesh {
         return m;
     }
 
+    // Position and normal from `vbo`, six floats a vertex, for the bound vertex array.
+    void pointAtVertices() const {
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    }
+
     // `colors`, three floats a vertex, gives merged scenery its members' colours.
     void upload(const MeshData& m, const std::vector<float>* colors = nullptr) {
         if (!vao) {
@@ -218,10 +227,7 @@ struct GpuMesh {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(float)), m.vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        pointAtVertices();
         if (colors) {
             if (!cbo) glGenBuffers(1, &cbo);
             glBindBuffer(GL_ARRAY_BUFFER, cbo);
@@ -249,12 +255,8 @@ struct GpuMesh {
         if (!instancedVao) {
             glGenVertexArrays(1, &instancedVao);
             glBindVertexArray(instancedVao);
-            glBindBuffer(GL_ARRAY_BUFFER, vbo);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+            pointAtVertices();
             for (GLuint a = kAttrModel; a <= kAttrFlags; ++a) {
                 glEnableVertexAttribArray(a);
                 glVertexAttribDivisor(a, 1);
@@ -486,11 +488,13 @@ struct Renderer::Impl {
     std::array<MeshProgram, kMaxPointLights + 1> meshPrograms{};  // by the number of point lights
     int lastPointLights = 0;  // the count the last frame was drawn with
 
+    const char* shaderHeader() const { return options.gles ? kHeaderGles : kHeaderGl; }
+
     MeshProgram* meshProgramFor(int n, std::string& error) {
         MeshProgram& m = meshPrograms[static_cast<std::size_t>(n)];
         if (m.program || m.failed) return m.program ? &m : nullptr;
         const std::string fs = "const int kPointLights = " + std::to_string(n) + ";\n" + kMeshFs;
-        m.program = link(options.gles ? kHeaderGles : kHeaderGl, kMeshVs, fs.c_str(), error);
+        m.program = link(shaderHeader(), kMeshVs, fs.c_str(), error);
         if (!m.program) {
             m.failed = true;
             return nullptr;
@@ -1097,7 +1101,7 @@ const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
 std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& error) {
     auto impl = std::make_unique<Impl>();
     impl->options = options;
-    const char* header = options.gles ? kHeaderGles : kHeaderGl;
+    const char* header = impl->shaderHeader();
     // The other counts are linked when a frame first needs one (a millisecond or two): each
     // program kept costs memory.
     if (!impl->meshProgramFor(0, error)) return nullptr;
