@@ -177,6 +177,9 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const Options& options, std::stri
         ImFontConfig cfg;
         cfg.OversampleH = 2;
         cfg.OversampleV = 1;
+        // The glyphs fill 2048 x 1244 texels; rounded up to a power of two the texture would
+        // be 2048 x 2048, 1.6 MB of it empty. GL 3 and GLES 3 take any height.
+        io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
         for (int i = 0; i < 3; ++i)
             gFonts[i] = io.Fonts->AddFontFromFileTTF(path.c_str(), kFontSizes[i], &cfg, reinterpret_cast<const ImWchar*>(kGlyphRanges));
     }
