@@ -65,21 +65,27 @@ double measureHeadlessReloadMs() {
 }
 
 ScalingFigures measureScaling() {
-    FullStation station(11);
-    station.frames(60 * 30);
-    station.requireInWorld("cost per car");
-    Lanes lanes;
+    // Each count gets its own station from the same seed, measured over the same stretch of
+    // game time. The station's own work grows as its day goes on (with no car added, four
+    // stretches one after the other cost 63, 68, 75 and 81 us a frame), so one station
+    // measured count after count would charge that growth to the cars.
     ScalingFigures f;
+    int laps = 0;
     for (int cars : {0, 10, 20, 30}) {
-        lanes.add(station.world(), cars - lanes.count());
+        FullStation station(11);
+        station.frames(60 * 30);
+        station.requireInWorld("cost per car");
+        Lanes lanes;
+        lanes.add(station.world(), cars);
         station.frames(120);  // first-frame steps, paths planned
         require(cars == 0 || movingAgents(station.world()) >= cars, "cost per car: the lane cars are not moving");
         constexpr int kFrames = 1200;
         const auto t0 = Clock::now();
         station.frames(kFrames);
         f.points.emplace_back(cars, msSince(t0) * 1000 / kFrames);
+        laps += lanes.laps();
     }
-    require(lanes.laps() > 0, "cost per car: no lane car finished a lap");
+    require(laps > 0, "cost per car: no lane car finished a lap");
     double sx = 0, sy = 0, sxx = 0, sxy = 0;
     const double n = static_cast<double>(f.points.size());
     for (auto [x, y] : f.points) {
