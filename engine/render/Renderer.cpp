@@ -62,9 +62,10 @@ void main() {
 }
 )";
 
-// Built once for each number of point lights (kPointLights, put in front): a loop of known
-// length becomes straight code, where a software rasteriser's loop to a uniform count costs
-// about as much again in loop work and indexed reads.
+// Built once for each number of point lights and for fog on and off (kPointLights and kFog,
+// put in front): a loop of known length becomes straight code, where a software rasteriser's
+// loop to a uniform count costs about as much again in loop work and indexed reads, and a
+// branch on a uniform is worked through whichever way it goes.
 const char* kMeshFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -77,9 +78,18 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec4 uPointPos[8];
 uniform vec3 uPointColor[8];
-uniform vec3 uFog;
+uniform vec2 uFog;  // start and end, metres from the eye
 uniform vec3 uFogColor;
 layout(location = 0) out vec4 outColor;
+// x to the 40th by squaring: a software rasteriser's pow is a log and an exponential.
+float pow40(float x) {
+    float x2 = x * x;
+    float x4 = x2 * x2;
+    float x8 = x4 * x4;
+    float x16 = x8 * x8;
+    float x32 = x16 * x16;
+    return x32 * x8;
+}
 void main() {
     vec3 c = vColor.rgb;
     vec3 toEye = uEye - vWorld;
@@ -95,9 +105,9 @@ void main() {
             light += uPointColor[i] * (att * att) * max(dot(n, d / max(dist, 0.0001)), 0.0);
         }
         vec3 h = normalize(normalize(toEye) - uSunDir);
-        c = c * light + uSunColor * (pow(max(dot(n, h), 0.0), 40.0) * 0.12);
+        c = c * light + uSunColor * (pow40(max(dot(n, h), 0.0)) * 0.12);
     }
-    if (uFog.z > 0.5) {
+    if (kFog) {
         float f = clamp((length(toEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
         c = mix(c, uFogColor, f);
     }
@@ -485,15 +495,21 @@ struct MeshTrack {
 
 struct Renderer::Impl {
     Options options;
-    std::array<MeshProgram, kMaxPointLights + 1> meshPrograms{};  // by the number of point lights
-    int lastPointLights = 0;  // the count the last frame was drawn with
+    // By the number of point lights, without fog and then with it: see meshProgramKey.
+    std::array<MeshProgram, 2 * (kMaxPointLights + 1)> meshPrograms{};
+    std::size_t lastMeshProgram = 0;  // the key the last frame was drawn with
+
+    static std::size_t meshProgramKey(int pointLights, bool fog) {
+        return static_cast<std::size_t>(pointLights) + (fog ? kMaxPointLights + 1 : 0);
+    }
 
     const char* shaderHeader() const { return options.gles ? kHeaderGles : kHeaderGl; }
 
-    MeshProgram* meshProgramFor(int n, std::string& error) {
-        MeshProgram& m = meshPrograms[static_cast<std::size_t>(n)];
+    MeshProgram* meshProgramFor(int n, bool fog, std::string& error) {
+        MeshProgram& m = meshPrograms[meshProgramKey(n, fog)];
         if (m.program || m.failed) return m.program ? &m : nullptr;
-        const std::string fs = "const int kPointLights = " + std::to_string(n) + ";\n" + kMeshFs;
+        const std::string fs = "const int kPointLights = " + std::to_string(n) + ";\nconst bool kFog = " + (fog ? "true" : "false") +
+                               ";\n" + kMeshFs;
         m.program = link(shaderHeader(), kMeshVs, fs.c_str(), error);
         if (!m.program) {
             m.failed = true;
@@ -866,23 +882,26 @@ struct Renderer::Impl {
 
     void drawMeshes(World& world, const View& view, const RenderSettings& settings) {
         int np = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
-        if (np != lastPointLights) {
+        const std::size_t key = meshProgramKey(np, settings.fog);
+        if (key != lastMeshProgram) {
             // Each program kept costs about a megabyte, so as lamps come on one by one at dusk
-            // only this count's, the last one's and the one for none stay.
-            for (int n = 1; n <= kMaxPointLights; ++n) {
-                MeshProgram& m = meshPrograms[static_cast<std::size_t>(n)];
-                if (n != np && n != lastPointLights && m.program) {
+            // only this frame's, the last frame's and the one for no lights and no fog stay.
+            for (std::size_t k = 1; k < meshPrograms.size(); ++k) {
+                MeshProgram& m = meshPrograms[k];
+                if (k != key && k != lastMeshProgram && m.program) {
                     glDeleteProgram(m.program);
                     m = MeshProgram{};
                 }
             }
-            lastPointLights = np;
+            lastMeshProgram = key;
         }
         std::string error;
-        const MeshProgram* program = meshProgramFor(np, error);
+        const MeshProgram* program = meshProgramFor(np, settings.fog, error);
         if (!program) {
-            // Not expected, as the same source linked for none; drawn without point lights.
-            if (!error.empty()) log::error("renderer: the mesh shader for " + std::to_string(np) + " point lights: " + error);
+            // Not expected, as the same source linked for none; drawn without point lights or fog.
+            if (!error.empty())
+                log::error("renderer: the mesh shader for " + std::to_string(np) + " point lights" + (settings.fog ? " and fog" : "") +
+                           ": " + error);
             np = 0;
             program = &meshPrograms[0];
         }
@@ -919,7 +938,7 @@ struct Renderer::Impl {
             glUniform4fv(mu.pointPos, np, pos);
             glUniform3fv(mu.pointColor, np, col);
         }
-        glUniform3f(mu.fog, settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+        glUniform2f(mu.fog, settings.fogStart, settings.fogEnd);
         glUniform3f(mu.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
 
         // Opaque singles into instance groups, each group where its nearest member is in the
@@ -1102,9 +1121,9 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
     auto impl = std::make_unique<Impl>();
     impl->options = options;
     const char* header = impl->shaderHeader();
-    // The other counts are linked when a frame first needs one (a millisecond or two): each
-    // program kept costs memory.
-    if (!impl->meshProgramFor(0, error)) return nullptr;
+    // The others (more lights, fog) are linked when a frame first needs one (a millisecond or
+    // two): each program kept costs memory.
+    if (!impl->meshProgramFor(0, false, error)) return nullptr;
     impl->textProgram = link(header, kQuadVs, kTextFs, error);
     if (impl->textProgram) impl->particleProgram = link(header, kQuadVs, kParticleFs, error);
     if (!impl->particleProgram) return nullptr;

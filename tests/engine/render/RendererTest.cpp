@@ -1,5 +1,5 @@
 // Drawing in a real GL context (skipped when there is no display): meshes in their colours
-// under the sky, the render scale, lights, culling, every glyph of the nine languages' texts
+// under the sky, the render scale, lights, fog, culling, every glyph of the nine languages' texts
 // in 3D and in the ui, and the screenshot's PNG.
 #include "engine/render/Renderer.h"
 
@@ -315,6 +315,39 @@ TEST_P(RendererTest, EachOfUpToEightPointLightsLightsWhatItReaches) {
             if (lit) EXPECT_GT(red, 60) << on << " lamps on: box " << i << " is lit";
             else EXPECT_LT(red, 10) << on << " lamps on: box " << i << " is dark";
         }
+    }
+}
+
+// A red box near the eye and one beyond the fog's end, switched between fog on and off with and
+// without a lamp lit: the far box takes the fog's green exactly when the fog is on, the near one
+// never does.
+TEST_P(RendererTest, FogCoversWhatLiesBeyondItsEndOnlyWhileItIsOn) {
+    RenderSettings& look = *world.findByPath("Look")->get<RenderSettings>();
+    look.fogColor = {0, 1, 0, 1};
+    look.fogStart = 10;
+    look.fogEnd = 20;
+    box({-1.5f, 0, 4}, {1, 0, 0, 1});
+    box({12, 0, 40}, {1, 0, 0, 1}).object().setLocalScale({8, 8, 8});
+    GameObject& lamp = world.create("Lamp");
+    lamp.setPosition({-1.5f, 0, 3});
+    Light& light = lamp.add<Light>();
+    light.type = Light::kPoint;
+    const View view = makeView(*Camera::main(world), kW, kH);
+    const ScreenPoint nearBox = worldToScreen(view, {-1.5f, 0, 3.5f}), farBox = worldToScreen(view, {12, 0, 36});
+    struct Case {
+        bool fog;
+        float lamp;
+    };
+    for (Case c : {Case{false, 0}, Case{true, 0}, Case{true, 1}, Case{false, 1}, Case{true, 0}, Case{false, 0}}) {
+        look.fog = c.fog;
+        light.intensity = c.lamp;
+        const auto px = draw();
+        const auto far = at(px, static_cast<int>(farBox.x), static_cast<int>(farBox.y));
+        const auto near = at(px, static_cast<int>(nearBox.x), static_cast<int>(nearBox.y));
+        const std::string state = std::string(c.fog ? "fog on" : "fog off") + (c.lamp > 0 ? ", lamp lit" : "");
+        if (c.fog) EXPECT_EQ(far, (std::array<int, 3>{0, 255, 0})) << state << ": the far box is in the fog";
+        else EXPECT_EQ(far, (std::array<int, 3>{255, 0, 0})) << state << ": the far box shows its own red";
+        EXPECT_EQ(near, (std::array<int, 3>{255, 0, 0})) << state << ": the near box is before the fog";
     }
 }
 
