@@ -144,11 +144,11 @@ struct BareDraw {
         glDeleteRenderbuffers(1, &depth);
     }
 
-    // Into a target of the scene's size and blitted to the window, as the game does; at full
-    // scale straight into the window, as the game does too.
+    // Into a target of the scene's size (the window has no depth buffer) and blitted to the
+    // window with the plain GL blit.
     void frame(const rs::View& view, int sw, int sh, int w, int h) {
         const bool scaled = sw != w || sh != h;
-        if (scaled && !fbo) {
+        if (!fbo) {
             glGenFramebuffers(1, &fbo);
             glGenTextures(1, &color);
             glGenRenderbuffers(1, &depth);
@@ -161,7 +161,7 @@ struct BareDraw {
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, scaled ? fbo : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(0, 0, sw, sh);
         glClearColor(0.5f, 0.7f, 0.9f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -172,10 +172,9 @@ struct BareDraw {
         glDrawArrays(GL_TRIANGLES, 0, vertices);
         glBindVertexArray(0);
         glDisable(GL_DEPTH_TEST);
-        if (!scaled) return;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 };

@@ -153,6 +153,23 @@ void main() {
 }
 )";
 
+// The scene's target onto the window: one rectangle over the whole window, its texture
+// coordinates from the corner numbers. Bilinear when the scene is smaller than the window.
+const char* kCopyVs = R"(
+out vec2 vUv;
+void main() {
+    vUv = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kCopyFs = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+layout(location = 0) out vec4 outColor;
+void main() { outColor = texture(uScene, vUv); }
+)";
+
 GLuint compile(GLenum type, const std::string& source, std::string& error) {
     GLuint s = glCreateShader(type);
     const char* src = source.c_str();
@@ -543,8 +560,15 @@ struct Renderer::Impl {
     FontAtlas font;
     GLuint atlasTexture = 0;
 
+    // The scene is always drawn here and copied to the window, which has no depth buffer of its
+    // own: a software rasteriser then copies (and scales) with a fixed-point path of its own
+    // for a BGRA texture, in half the time its general texture path takes, and the window's
+    // depth buffer (3.7 MB at 1280 x 720) is not kept.
     GLuint fbo = 0, colorTex = 0, depthRb = 0;
     int fboW = 0, fboH = 0;
+    GLint colorFilter = 0;  // the filter set on colorTex
+    GLuint copyProgram = 0, copyVao = 0;
+    GLint copyScene = -1;
 
     QuadStream textQuads, particleQuads;
 
@@ -620,8 +644,9 @@ struct Renderer::Impl {
         releaseTarget();
         for (const MeshProgram& m : meshPrograms)
             if (m.program) glDeleteProgram(m.program);
-        for (GLuint p : {textProgram, particleProgram})
+        for (GLuint p : {textProgram, particleProgram, copyProgram})
             if (p) glDeleteProgram(p);
+        if (copyVao) glDeleteVertexArrays(1, &copyVao);
     }
 
     void releaseTarget() {
@@ -630,6 +655,7 @@ struct Renderer::Impl {
         if (depthRb) glDeleteRenderbuffers(1, &depthRb);
         fbo = colorTex = depthRb = 0;
         fboW = fboH = 0;
+        colorFilter = 0;
     }
 
     bool ensureTarget(int w, int h) {
@@ -639,9 +665,12 @@ struct Renderer::Impl {
         glGenTextures(1, &colorTex);
         glGenRenderbuffers(1, &depthRb);
         glBindTexture(GL_TEXTURE_2D, colorTex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        // Desktop GL stores an unsized RGBA texture given BGRA bytes as BGRA; GLES has no BGRA.
+        if (options.gles) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        colorFilter = 0;
         glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -1126,7 +1155,10 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
     if (!impl->meshProgramFor(0, false, error)) return nullptr;
     impl->textProgram = link(header, kQuadVs, kTextFs, error);
     if (impl->textProgram) impl->particleProgram = link(header, kQuadVs, kParticleFs, error);
-    if (!impl->particleProgram) return nullptr;
+    if (impl->particleProgram) impl->copyProgram = link(header, kCopyVs, kCopyFs, error);
+    if (!impl->copyProgram) return nullptr;
+    impl->copyScene = glGetUniformLocation(impl->copyProgram, "uScene");
+    glGenVertexArrays(1, &impl->copyVao);
     impl->textViewProj = glGetUniformLocation(impl->textProgram, "uViewProj");
     impl->textAtlas = glGetUniformLocation(impl->textProgram, "uAtlas");
     impl->particleViewProj = glGetUniformLocation(impl->particleProgram, "uViewProj");
@@ -1181,11 +1213,9 @@ void Renderer::render(World& world, int width, int height, float dt) {
     d.stats.sceneWidth = sw;
     d.stats.sceneHeight = sh;
 
-    // At full scale the scene is drawn straight into the window: a copy of the same size would
-    // only cost (on a software rasteriser, about a millisecond a frame at 1280 x 720).
-    const bool scaled = sw != width || sh != height;
-    if (!scaled) d.releaseTarget();
-    const bool offscreen = scaled && d.ensureTarget(sw, sh);
+    // Into the target and then copied to the window (see Impl::fbo); straight into the window,
+    // with no depth to test, only if the target cannot be made (that is logged).
+    const bool offscreen = d.ensureTarget(sw, sh);
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? d.fbo : 0);
     glViewport(0, 0, offscreen ? sw : width, offscreen ? sh : height);
     glDisable(GL_SCISSOR_TEST);
@@ -1234,13 +1264,28 @@ void Renderer::render(World& world, int width, int height, float dt) {
         glUseProgram(0);
     }
 
-    if (offscreen) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, sw == width && sh == height ? GL_NEAREST : GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    if (offscreen) {
+        // Texel for pixel when the sizes match; bilinear when the scene is scaled up.
+        const GLint filter = sw == width && sh == height ? GL_NEAREST : GL_LINEAR;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, d.colorTex);
+        if (filter != d.colorFilter) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            d.colorFilter = filter;
+        }
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(d.copyProgram);
+        glUniform1i(d.copyScene, 0);
+        glBindVertexArray(d.copyVao);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glBindVertexArray(0);
+        glUseProgram(0);
+    }
 }
 
 bool Renderer::readPixels(int width, int height, std::vector<unsigned char>& rgba) const {

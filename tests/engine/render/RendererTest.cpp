@@ -113,6 +113,9 @@ protected:
 
 TEST_P(RendererTest, DrawsMeshesInTheirOwnColourUnderTheSkyAtEveryRenderScale) {
     box({0, 0, 3}, {1, 0, 0, 1});
+    // Behind it and drawn after it (near to far): it shows only round the red box's edges
+    // if depth is tested.
+    box({0, 0, 9}, {0, 1, 0, 1}).object().setLocalScale({3, 3, 1});
     for (float scale : {1.0f, 0.66f, 0.5f, 0.2f}) {
         world.findByPath("Look")->get<RenderSettings>()->renderScale = scale;
         const auto px = draw();
