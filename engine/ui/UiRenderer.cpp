@@ -119,6 +119,127 @@ private:
 
 ImVec2 v2(float x, float y) { return ImVec2(x, y); }
 
+// Fills, and lines drawn as shapes, have every corner at the atlas's white texel, which reads
+// as 1: they are drawn with a program that reads no texture, to the same pixels. A software
+// rasteriser blends such a fill in about a third of the time the texture read costs it.
+struct SolidProgram {
+    GLuint program = 0;
+    GLint projection = -1;
+    bool failed = false;  // did not link: everything stays with the backend's program
+    bool gles = false;
+    float matrix[16] = {};
+};
+SolidProgram gSolid;
+
+const char* kSolidVs = R"(
+uniform mat4 ProjMtx;
+in vec2 Position;
+in vec4 Color;
+out vec4 Frag_Color;
+void main() {
+    Frag_Color = Color;
+    gl_Position = ProjMtx * vec4(Position.xy, 0.0, 1.0);
+}
+)";
+const char* kSolidFs = R"(
+in vec4 Frag_Color;
+layout(location = 0) out vec4 Out_Color;
+void main() { Out_Color = Frag_Color; }
+)";
+
+// Links the solid program with the vertex layout of the backend's program, which is current
+// when the backend calls back.
+void linkSolid() {
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    const GLint position = current ? glGetAttribLocation(static_cast<GLuint>(current), "Position") : -1;
+    const GLint color = current ? glGetAttribLocation(static_cast<GLuint>(current), "Color") : -1;
+    if (position < 0 || color < 0) {
+        gSolid.failed = true;
+        return;
+    }
+    const std::string header = gSolid.gles ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
+    auto stage = [&](GLenum type, const char* body) {
+        const std::string src = header + body;
+        const char* text = src.c_str();
+        GLuint sh = glCreateShader(type);
+        glShaderSource(sh, 1, &text, nullptr);
+        glCompileShader(sh);
+        return sh;
+    };
+    const GLuint vs = stage(GL_VERTEX_SHADER, kSolidVs), fs = stage(GL_FRAGMENT_SHADER, kSolidFs);
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glBindAttribLocation(p, static_cast<GLuint>(position), "Position");
+    glBindAttribLocation(p, static_cast<GLuint>(color), "Color");
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        glDeleteProgram(p);
+        gSolid.failed = true;
+        log::warn("ui: the program for solid shapes does not link; they are drawn with the texture read");
+        return;
+    }
+    gSolid.program = p;
+    gSolid.projection = glGetUniformLocation(p, "ProjMtx");
+}
+
+void useSolid(const ImDrawList*, const ImDrawCmd*) {
+    if (!gSolid.program && !gSolid.failed) linkSolid();
+    if (!gSolid.program) return;
+    glUseProgram(gSolid.program);
+    glUniformMatrix4fv(gSolid.projection, 1, GL_FALSE, gSolid.matrix);
+}
+
+// Splits the list's commands into runs of solid triangles and of textured ones, with the
+// program switched between runs; the order of the triangles is kept.
+void splitSolid(ImDrawList& dl, ImVec2 white) {
+    ImVector<ImDrawCmd> out;
+    bool solidNow = false;
+    auto emit = [&](const ImDrawCmd& cmd, unsigned from, unsigned to, bool solid) {
+        if (to == from) return;
+        if (solid != solidNow) {
+            ImDrawCmd sw;
+            sw.UserCallback = solid ? useSolid : ImDrawCallback_ResetRenderState;
+            out.push_back(sw);
+            solidNow = solid;
+        }
+        ImDrawCmd part = cmd;
+        part.IdxOffset = from;
+        part.ElemCount = to - from;
+        out.push_back(part);
+    };
+    for (const ImDrawCmd& cmd : dl.CmdBuffer) {
+        if (cmd.UserCallback || cmd.ElemCount == 0) {
+            out.push_back(cmd);
+            continue;
+        }
+        auto solidAt = [&](unsigned i) {
+            for (unsigned k = i; k < i + 3; ++k) {
+                const ImVec2 uv = dl.VtxBuffer[static_cast<int>(cmd.VtxOffset + dl.IdxBuffer[static_cast<int>(k)])].uv;
+                if (uv.x != white.x || uv.y != white.y) return false;
+            }
+            return true;
+        };
+        const unsigned end = cmd.IdxOffset + cmd.ElemCount;
+        unsigned runStart = cmd.IdxOffset;
+        bool runSolid = solidAt(runStart);
+        for (unsigned i = runStart + 3; i < end; i += 3) {
+            const bool s = solidAt(i);
+            if (s == runSolid) continue;
+            emit(cmd, runStart, i, runSolid);
+            runStart = i;
+            runSolid = s;
+        }
+        emit(cmd, runStart, end, runSolid);
+    }
+    dl.CmdBuffer.swap(out);
+}
+
 // The atlas's glyphs are coverage only: one byte a pixel in GL, read back as white with the
 // coverage as alpha, which is what the backend's shader multiplies the vertex colour by. The
 // backend would otherwise expand the atlas to four bytes a pixel in memory and again in GL
@@ -196,6 +317,8 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const Options& options, std::stri
     }
     auto r = std::unique_ptr<UiRenderer>(new UiRenderer());
     r->started_ = true;
+    gSolid = SolidProgram{};
+    gSolid.gles = options.gles;
     r->fontTexture_ = uploadCoverageAtlas(*io.Fonts);
     // The glyphs are baked and the atlas is never built again: the font file's bytes (a copy
     // for each size) and the build settings can go.
@@ -209,6 +332,8 @@ UiRenderer::~UiRenderer() {
         const GLuint tex = fontTexture_;
         glDeleteTextures(1, &tex);
     }
+    if (gSolid.program) glDeleteProgram(gSolid.program);
+    gSolid = SolidProgram{};
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
     for (ImFont*& f : gFonts) f = nullptr;
@@ -310,7 +435,12 @@ void UiRenderer::draw(const UiSystem& ui, int drawableWidth, int drawableHeight,
     }
 
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The backend's projection: display pixels, y down, onto clip space.
+    const float m[16] = {2 / w, 0, 0, 0, 0, -2 / h, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
+    std::copy(m, m + 16, gSolid.matrix);
+    ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; i < data->CmdListsCount; ++i) splitSolid(*data->CmdLists[i], io.Fonts->TexUvWhitePixel);
+    ImGui_ImplOpenGL3_RenderDrawData(data);
 }
 
 }  // namespace rs

@@ -1,6 +1,6 @@
 // Drawing in a real GL context (skipped when there is no display): meshes in their colours
 // under the sky, the render scale, lights, fog, culling, every glyph of the nine languages' texts
-// in 3D and in the ui, and the screenshot's PNG.
+// in 3D and in the ui, the ui's fills, and the screenshot's PNG.
 #include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
@@ -402,6 +402,51 @@ TEST_P(RendererTest, EveryGlyphOfTheNineWaitingTextsIsDrawnIn3DAndInTheUi) {
     EXPECT_GT(white, 150) << "the label's letters show";
     EXPECT_LT(white, 700) << "each letter is its glyph, not a filled box";
     EXPECT_GT(sky, kW * kH / 2);
+}
+
+// Fills and glyphs of the ui, drawn one after the other over the sky: a half-filled bar, and a
+// button's fill and letter, each where the layout put it and in its own colour. (The window is
+// a quarter of the canvas's 1280 x 720, so sizes are four times what shows.)
+TEST_P(RendererTest, UiFillsAndTextShowWhereTheLayoutPutsThem) {
+    GameObject& canvas = world.create("HUD");
+    canvas.add<Canvas>();
+    Image& bar = world.create("Bar", &canvas).add<Image>();
+    bar.anchorX = 0.25f;
+    bar.width = 400;
+    bar.height = 160;
+    bar.fillAmount = 0.5f;
+    bar.color = {0, 1, 0, 1};
+    Button& button = world.create("Button", &canvas).add<Button>();
+    button.anchorX = 0.75f;
+    button.width = 480;
+    button.height = 240;
+    button.color = {1, 0, 0, 1};
+    button.text = "W";
+    button.fontSize = 160;
+    UiSystem ui(world);
+    ui.setViewport(kW, kH);
+    ui.layout();
+    int w = 0, h = 0;
+    window->drawableSize(w, h);
+    renderer->render(world, w, h, 0);
+    uiRenderer->draw(ui, w, h, 0);
+    std::vector<unsigned char> px;
+    ASSERT_TRUE(renderer->readPixels(w, h, px));
+    window->swap();
+    auto pixel = [&](float x, float y) { return at(px, static_cast<int>(x), static_cast<int>(y)); };
+    const Rect2 b = bar.screenRect, r = button.screenRect;
+    ASSERT_GT(b.w, 10);
+    ASSERT_GT(r.h, 10);
+    EXPECT_EQ(pixel(b.x + b.w * 0.25f, b.y + b.h * 0.5f), (std::array<int, 3>{0, 255, 0})) << "the filled half of the bar";
+    EXPECT_EQ(pixel(b.x + b.w * 0.75f, b.y + b.h * 0.5f), (std::array<int, 3>{0, 0, 255})) << "the sky over the empty half";
+    EXPECT_EQ(pixel(r.x + r.w * 0.12f, r.y + r.h * 0.5f), (std::array<int, 3>{255, 0, 0})) << "the button's fill";
+    int white = 0;
+    for (float y = r.y; y < r.y + r.h; ++y)
+        for (float x = r.x; x < r.x + r.w; ++x) {
+            const auto c = pixel(x, y);
+            white += c[0] > 200 && c[1] > 200 && c[2] > 200;
+        }
+    EXPECT_GT(white, 20) << "the letter shows on the fill";
 }
 
 TEST_P(RendererTest, AScreenshotIsAPngOfTheFrame) {
