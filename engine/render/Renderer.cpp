@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -170,48 +171,6 @@ layout(location = 0) out vec4 outColor;
 void main() { outColor = texture(uScene, vUv); }
 )";
 
-GLuint compile(GLenum type, const std::string& source, std::string& error) {
-    GLuint s = glCreateShader(type);
-    const char* src = source.c_str();
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(s, sizeof log - 1, nullptr, log);
-        error = std::string("shader does not compile: ") + log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-GLuint link(const char* header, const char* vs, const char* fs, std::string& error) {
-    GLuint v = compile(GL_VERTEX_SHADER, std::string(header) + vs, error);
-    if (!v) return 0;
-    GLuint f = compile(GL_FRAGMENT_SHADER, std::string(header) + fs, error);
-    if (!f) {
-        glDeleteShader(v);
-        return 0;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p, sizeof log - 1, nullptr, log);
-        error = std::string("shaders do not link: ") + log;
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
 
 // What one mesh drawn in an instanced call takes: its model matrix (16 floats, column-major),
 // normal matrix (9), colour (4) and flags (2), padded to 32 floats.
@@ -527,7 +486,7 @@ struct Renderer::Impl {
         if (m.program || m.failed) return m.program ? &m : nullptr;
         const std::string fs = "const int kPointLights = " + std::to_string(n) + ";\nconst bool kFog = " + (fog ? "true" : "false") +
                                ";\n" + kMeshFs;
-        m.program = link(shaderHeader(), kMeshVs, fs.c_str(), error);
+        m.program = linkProgram(shaderHeader(), kMeshVs, fs.c_str(), error);
         if (!m.program) {
             m.failed = true;
             return nullptr;
@@ -1153,9 +1112,9 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
     // The others (more lights, fog) are linked when a frame first needs one (a millisecond or
     // two): each program kept costs memory.
     if (!impl->meshProgramFor(0, false, error)) return nullptr;
-    impl->textProgram = link(header, kQuadVs, kTextFs, error);
-    if (impl->textProgram) impl->particleProgram = link(header, kQuadVs, kParticleFs, error);
-    if (impl->particleProgram) impl->copyProgram = link(header, kCopyVs, kCopyFs, error);
+    impl->textProgram = linkProgram(header, kQuadVs, kTextFs, error);
+    if (impl->textProgram) impl->particleProgram = linkProgram(header, kQuadVs, kParticleFs, error);
+    if (impl->particleProgram) impl->copyProgram = linkProgram(header, kCopyVs, kCopyFs, error);
     if (!impl->copyProgram) return nullptr;
     impl->copyScene = glGetUniformLocation(impl->copyProgram, "uScene");
     glGenVertexArrays(1, &impl->copyVao);

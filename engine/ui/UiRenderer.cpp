@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/GlProgram.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/OffScreenMarker.h"
 #include "engine/ui/UiSystem.h"
@@ -158,30 +159,15 @@ void linkSolid() {
         gSolid.failed = true;
         return;
     }
-    const std::string header = gSolid.gles ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
-    auto stage = [&](GLenum type, const char* body) {
-        const std::string src = header + body;
-        const char* text = src.c_str();
-        GLuint sh = glCreateShader(type);
-        glShaderSource(sh, 1, &text, nullptr);
-        glCompileShader(sh);
-        return sh;
-    };
-    const GLuint vs = stage(GL_VERTEX_SHADER, kSolidVs), fs = stage(GL_FRAGMENT_SHADER, kSolidFs);
-    const GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glBindAttribLocation(p, static_cast<GLuint>(position), "Position");
-    glBindAttribLocation(p, static_cast<GLuint>(color), "Color");
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(p);
+    const char* header = gSolid.gles ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
+    std::string error;
+    const GLuint p = linkProgram(header, kSolidVs, kSolidFs, error, [&](unsigned program) {
+        glBindAttribLocation(program, static_cast<GLuint>(position), "Position");
+        glBindAttribLocation(program, static_cast<GLuint>(color), "Color");
+    });
+    if (!p) {
         gSolid.failed = true;
-        log::warn("ui: the program for solid shapes does not link; they are drawn with the texture read");
+        log::warn("ui: the program for solid shapes: " + error + "; they are drawn with the texture read");
         return;
     }
     gSolid.program = p;

@@ -101,6 +101,19 @@ protected:
         window->swap();
         return px;
     }
+    // The scene and then `ui`, laid out for the window, over it.
+    std::vector<unsigned char> drawWithUi(UiSystem& ui) {
+        ui.setViewport(kW, kH);
+        ui.layout();
+        int w = 0, h = 0;
+        window->drawableSize(w, h);
+        renderer->render(world, w, h, 0);
+        uiRenderer->draw(ui, w, h, 0);
+        std::vector<unsigned char> px;
+        EXPECT_TRUE(renderer->readPixels(w, h, px));
+        window->swap();
+        return px;
+    }
     static std::array<int, 3> at(const std::vector<unsigned char>& px, int x, int y) {
         int w = 0, h = 0;
         window->drawableSize(w, h);
@@ -380,15 +393,7 @@ TEST_P(RendererTest, EveryGlyphOfTheNineWaitingTextsIsDrawnIn3DAndInTheUi) {
     label.width = 1200;
     label.height = 700;
     UiSystem ui(world);
-    ui.setViewport(kW, kH);
-    ui.layout();
-    int w = 0, h = 0;
-    window->drawableSize(w, h);
-    renderer->render(world, w, h, 0);
-    uiRenderer->draw(ui, w, h, 0);
-    std::vector<unsigned char> shown;
-    ASSERT_TRUE(renderer->readPixels(w, h, shown));
-    window->swap();
+    const auto shown = drawWithUi(ui);
     EXPECT_EQ(uiRenderer->missingGlyphs(), 0);
     // White glyphs on the blue sky: ink where the letters are, the sky between and inside
     // them (a glyph drawn as its whole quad would cover most of the lines).
@@ -424,15 +429,7 @@ TEST_P(RendererTest, UiFillsAndTextShowWhereTheLayoutPutsThem) {
     button.text = "W";
     button.fontSize = 160;
     UiSystem ui(world);
-    ui.setViewport(kW, kH);
-    ui.layout();
-    int w = 0, h = 0;
-    window->drawableSize(w, h);
-    renderer->render(world, w, h, 0);
-    uiRenderer->draw(ui, w, h, 0);
-    std::vector<unsigned char> px;
-    ASSERT_TRUE(renderer->readPixels(w, h, px));
-    window->swap();
+    const auto px = drawWithUi(ui);
     auto pixel = [&](float x, float y) { return at(px, static_cast<int>(x), static_cast<int>(y)); };
     const Rect2 b = bar.screenRect, r = button.screenRect;
     ASSERT_GT(b.w, 10);
