@@ -15,8 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlProgram.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -170,7 +170,6 @@ uniform sampler2D uScene;
 layout(location = 0) out vec4 outColor;
 void main() { outColor = texture(uScene, vUv); }
 )";
-
 
 // What one mesh drawn in an instanced call takes: its model matrix (16 floats, column-major),
 // normal matrix (9), colour (4) and flags (2), padded to 32 floats.
@@ -526,8 +525,7 @@ struct Renderer::Impl {
     GLuint fbo = 0, colorTex = 0, depthRb = 0;
     int fboW = 0, fboH = 0;
     GLint colorFilter = 0;  // the filter set on colorTex
-    GLuint copyProgram = 0, copyVao = 0;
-    GLint copyScene = -1;
+    GLuint copyProgram = 0, copyVao = 0;  // the copy reads texture unit 0
 
     QuadStream textQuads, particleQuads;
 
@@ -1116,7 +1114,9 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string& 
     if (impl->textProgram) impl->particleProgram = linkProgram(header, kQuadVs, kParticleFs, error);
     if (impl->particleProgram) impl->copyProgram = linkProgram(header, kCopyVs, kCopyFs, error);
     if (!impl->copyProgram) return nullptr;
-    impl->copyScene = glGetUniformLocation(impl->copyProgram, "uScene");
+    glUseProgram(impl->copyProgram);
+    glUniform1i(glGetUniformLocation(impl->copyProgram, "uScene"), 0);
+    glUseProgram(0);
     glGenVertexArrays(1, &impl->copyVao);
     impl->textViewProj = glGetUniformLocation(impl->textProgram, "uViewProj");
     impl->textAtlas = glGetUniformLocation(impl->textProgram, "uAtlas");
@@ -1239,7 +1239,6 @@ void Renderer::render(World& world, int width, int height, float dt) {
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glUseProgram(d.copyProgram);
-        glUniform1i(d.copyScene, 0);
         glBindVertexArray(d.copyVao);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         glBindVertexArray(0);

@@ -394,6 +394,7 @@ TEST_P(RendererTest, EveryGlyphOfTheNineWaitingTextsIsDrawnIn3DAndInTheUi) {
     label.height = 700;
     UiSystem ui(world);
     const auto shown = drawWithUi(ui);
+    ASSERT_FALSE(shown.empty());
     EXPECT_EQ(uiRenderer->missingGlyphs(), 0);
     // White glyphs on the blue sky: ink where the letters are, the sky between and inside
     // them (a glyph drawn as its whole quad would cover most of the lines).
@@ -430,6 +431,7 @@ TEST_P(RendererTest, UiFillsAndTextShowWhereTheLayoutPutsThem) {
     button.fontSize = 160;
     UiSystem ui(world);
     const auto px = drawWithUi(ui);
+    ASSERT_FALSE(px.empty());
     auto pixel = [&](float x, float y) { return at(px, static_cast<int>(x), static_cast<int>(y)); };
     const Rect2 b = bar.screenRect, r = button.screenRect;
     ASSERT_GT(b.w, 10);
