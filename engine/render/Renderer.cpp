@@ -532,18 +532,22 @@ struct Renderer::Impl {
     struct Item {
         GpuMesh* mesh;  // at the level of detail drawn
         Mat4 model;
+        Vec3 centre;  // bounding sphere, world
+        float radius;
         float depth;
         bool twoSided;
         Color color;
         bool emissive;
         int meshes = 1;  // a merged batch draws many
         bool batch = false;
+        bool lamps = false;  // within reach of a point light: drawn with the program that has them
     };
     // Opaque single meshes of one shape are drawn in one instanced call, where the nearest of
     // them comes in the near-to-far order; batches and see-through meshes one call each.
     struct Group {
         GpuMesh* mesh;
         bool twoSided;
+        bool lamps;
         std::size_t first = 0, count = 0;
     };
     struct Draw {
@@ -552,7 +556,7 @@ struct Renderer::Impl {
     };
     std::vector<Group> groups;
     std::vector<Draw> drawOrder;
-    std::unordered_map<const GpuMesh*, std::size_t> groupOf;
+    std::unordered_map<const GpuMesh*, std::size_t> groupOf[2];  // without lamps, with
     std::vector<float> instanceData;
     GLuint instanceBuffer = 0;
 
@@ -836,7 +840,7 @@ struct Renderer::Impl {
                 continue;
             }
             GpuMesh* drawn = mesh->coarser ? mesh->atDetail(detailLevelAt(view, centre, radius, worldRoundRadius(*mesh, model))) : mesh;
-            Item item{drawn, model, dot(centre - view.eye, view.forward), twoSided, r->color, r->emissive};
+            Item item{drawn, model, centre, radius, dot(centre - view.eye, view.forward), twoSided, r->color, r->emissive};
             (r->color.a < 0.999f ? transparent : opaque).push_back(item);
         }
         updateBatches();
@@ -850,7 +854,7 @@ struct Renderer::Impl {
             GpuMesh& mesh = build(*b, level);
             if (mesh.indexCount == 0) continue;
             stats.meshesMerged += static_cast<int>(b->members.size());
-            opaque.push_back({&mesh, Mat4{}, dot(b->centre - view.eye, view.forward), key.twoSided, Color{1, 1, 1, 1}, key.emissive,
+            opaque.push_back({&mesh, Mat4{}, b->centre, b->radius, dot(b->centre - view.eye, view.forward), key.twoSided, Color{1, 1, 1, 1}, key.emissive,
                               static_cast<int>(b->members.size()), true});
         }
         for (Light* l : lightOrder.get(world)) {
@@ -868,13 +872,14 @@ struct Renderer::Impl {
 
     void drawMeshes(World& world, const View& view, const RenderSettings& settings) {
         int np = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
-        const std::size_t key = meshProgramKey(np, settings.fog);
+        const std::size_t key = meshProgramKey(np, settings.fog), bareKey = meshProgramKey(0, settings.fog);
         if (key != lastMeshProgram) {
             // Each program kept costs about a megabyte, so as lamps come on one by one at dusk
-            // only this frame's, the last frame's and the one for no lights and no fog stay.
+            // only this frame's two (with its lamps and with none), the last frame's and the one
+            // for no lights and no fog stay.
             for (std::size_t k = 1; k < meshPrograms.size(); ++k) {
                 MeshProgram& m = meshPrograms[k];
-                if (k != key && k != lastMeshProgram && m.program) {
+                if (k != key && k != bareKey && k != lastMeshProgram && m.program) {
                     glDeleteProgram(m.program);
                     m = MeshProgram{};
                 }
@@ -891,11 +896,28 @@ struct Renderer::Impl {
             np = 0;
             program = &meshPrograms[0];
         }
-        const MeshProgram& mu = *program;
-        glUseProgram(mu.program);
+        // A lamp lights only what lies within its range. What no lamp reaches, and the pixels of
+        // a big mesh outside every reaching lamp's image on screen, are drawn with the program
+        // that has no point lights: each lamp would add exactly nothing there, so the pixels are
+        // the same for much less work. The reach is widened a little for rounding.
+        const MeshProgram* bare = np > 0 ? meshProgramFor(0, settings.fog, error) : program;
+        if (!bare) bare = program;
+        float lampReach[kMaxPointLights];
+        ScreenRect lampRect[kMaxPointLights];
+        for (int i = 0; i < np; ++i) {
+            lampReach[i] = points[i].range * 1.001f + 0.01f;
+            lampRect[i] = sphereOnScreen(view, points[i].pos, lampReach[i]);
+        }
+        auto reaches = [&](int lamp, const Item& it) { return distance(it.centre, points[lamp].pos) <= it.radius + lampReach[lamp]; };
+        auto reached = [&](const Item& it) {
+            if (it.emissive || bare == program) return false;
+            for (int i = 0; i < np; ++i)
+                if (reaches(i, it)) return true;
+            return false;
+        };
+        for (Item& it : opaque) it.lamps = reached(it);
+        for (Item& it : transparent) it.lamps = reached(it);
         glVertexAttrib3f(2, 1, 1, 1);  // a mesh without its own colours takes its tint alone
-        glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, view.viewProjection.m);
-        glUniform3f(mu.eye, view.eye.x, view.eye.y, view.eye.z);
 
         // The sun: the first live directional light; a soft default when the scene has none.
         Vec3 sunDir = Vec3{0.35f, -1, 0.45f}.normalized();
@@ -906,10 +928,7 @@ struct Renderer::Impl {
             sunColor = Vec3{l->color.r, l->color.g, l->color.b} * std::max(0.0f, l->intensity);
             break;
         }
-        glUniform3f(mu.sunDir, sunDir.x, sunDir.y, sunDir.z);
-        glUniform3f(mu.sunColor, sunColor.x, sunColor.y, sunColor.z);
         const float ai = std::max(0.0f, settings.ambientIntensity);
-        glUniform3f(mu.ambient, settings.ambientColor.r * ai, settings.ambientColor.g * ai, settings.ambientColor.b * ai);
         float pos[4 * kMaxPointLights] = {}, col[3 * kMaxPointLights] = {};
         for (int i = 0; i < np; ++i) {
             pos[i * 4] = points[i].pos.x;
@@ -920,26 +939,42 @@ struct Renderer::Impl {
             col[i * 3 + 1] = points[i].color.y;
             col[i * 3 + 2] = points[i].color.z;
         }
-        if (np > 0) {
-            glUniform4fv(mu.pointPos, np, pos);
-            glUniform3fv(mu.pointColor, np, col);
+        for (const MeshProgram* mu : {bare, program}) {
+            glUseProgram(mu->program);
+            glUniformMatrix4fv(mu->viewProj, 1, GL_FALSE, view.viewProjection.m);
+            glUniform3f(mu->eye, view.eye.x, view.eye.y, view.eye.z);
+            glUniform3f(mu->sunDir, sunDir.x, sunDir.y, sunDir.z);
+            glUniform3f(mu->sunColor, sunColor.x, sunColor.y, sunColor.z);
+            glUniform3f(mu->ambient, settings.ambientColor.r * ai, settings.ambientColor.g * ai, settings.ambientColor.b * ai);
+            if (mu == program && np > 0) {
+                glUniform4fv(mu->pointPos, np, pos);
+                glUniform3fv(mu->pointColor, np, col);
+            }
+            glUniform2f(mu->fog, settings.fogStart, settings.fogEnd);
+            glUniform3f(mu->fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+            if (bare == program) break;
         }
-        glUniform2f(mu.fog, settings.fogStart, settings.fogEnd);
-        glUniform3f(mu.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+        const MeshProgram* current = program;
+        auto use = [&](bool lamps) {
+            const MeshProgram* p = lamps ? program : bare;
+            if (p == current) return;
+            glUseProgram(p->program);
+            current = p;
+        };
 
         // Opaque singles into instance groups, each group where its nearest member is in the
         // near-to-far order, its members near to far.
         groups.clear();
         drawOrder.clear();
-        groupOf.clear();
+        for (auto& m : groupOf) m.clear();
         for (const Item& it : opaque) {
             if (it.batch) {
                 drawOrder.push_back({&it, 0});
                 continue;
             }
-            auto [found, fresh] = groupOf.try_emplace(it.mesh, groups.size());
+            auto [found, fresh] = groupOf[it.lamps].try_emplace(it.mesh, groups.size());
             if (fresh) {
-                groups.push_back({it.mesh, it.twoSided});
+                groups.push_back({it.mesh, it.twoSided, it.lamps});
                 drawOrder.push_back({nullptr, found->second});
             }
             ++groups[found->second].count;
@@ -953,7 +988,7 @@ struct Renderer::Impl {
         instanceData.resize(next * kInstanceFloats);
         for (const Item& it : opaque) {
             if (it.batch) continue;
-            Group& g = groups[groupOf[it.mesh]];
+            Group& g = groups[groupOf[it.lamps][it.mesh]];
             writeInstance(it, &instanceData[(g.first + g.count++) * kInstanceFloats]);
         }
         if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
@@ -989,8 +1024,31 @@ struct Renderer::Impl {
             glVertexAttrib2fv(kAttrFlags, v + kInstanceFlags);
             cull(it.twoSided);
             glBindVertexArray(it.mesh->vao);
-            glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            auto draw = [&] { glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr); };
             counted(*it.mesh, it.meshes, 1);
+            ScreenRect lit;
+            if (it.lamps)
+                for (int i = 0; i < np; ++i)
+                    if (reaches(i, it)) lit = unite(lit, lampRect[i]);
+            const ScreenRect own = sphereOnScreen(view, it.centre, it.radius), in = intersect(own, lit);
+            if (in.empty() || in == own) {
+                use(!in.empty());
+                draw();
+                return;
+            }
+            // Inside the lamps' rectangle with them, and in the four bands round it without:
+            // each pixel is drawn once.
+            const int w = static_cast<int>(std::ceil(view.width)), h = static_cast<int>(std::ceil(view.height));
+            const ScreenRect pieces[5] = {lit, {0, 0, w, lit.y0}, {0, lit.y1, w, h}, {0, lit.y0, lit.x0, lit.y1}, {lit.x1, lit.y0, w, lit.y1}};
+            glEnable(GL_SCISSOR_TEST);
+            for (int k = 0; k < 5; ++k) {
+                if (intersect(pieces[k], own).empty()) continue;
+                const ScreenRect& p = pieces[k];
+                use(k == 0);
+                glScissor(p.x0, h - p.y1, p.x1 - p.x0, p.y1 - p.y0);
+                draw();
+            }
+            glDisable(GL_SCISSOR_TEST);
         };
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
@@ -1001,6 +1059,7 @@ struct Renderer::Impl {
             }
             const Group& g = groups[d.group];
             cull(g.twoSided);
+            use(g.lamps);
             g.mesh->bindInstanced(instanceBuffer, g.first);
             glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(g.count));
             counted(*g.mesh, static_cast<int>(g.count), static_cast<int>(g.count));

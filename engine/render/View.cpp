@@ -2,6 +2,7 @@
 #include "engine/render/View.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -43,6 +44,40 @@ ScreenPoint worldToScreen(const View& view, Vec3 world) {
     p.x = (ndcX * 0.5f + 0.5f) * view.width;
     p.y = (0.5f - ndcY * 0.5f) * view.height;
     return p;
+}
+
+ScreenRect unite(const ScreenRect& a, const ScreenRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+ScreenRect intersect(const ScreenRect& a, const ScreenRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+ScreenRect sphereOnScreen(const View& view, Vec3 centre, float radius) {
+    const ScreenRect all{0, 0, static_cast<int>(std::ceil(view.width)), static_cast<int>(std::ceil(view.height))};
+    const Vec3 c = view.view.transformPoint(centre);
+    if (!(c.z - radius > view.nearClip)) return all;
+    // On each axis the image's edges are where the planes through the eye that touch the
+    // sphere meet the screen: at the centre's angle from the forward axis plus and minus the
+    // angle the radius spans.
+    const float* m = view.projection.m;
+    auto extent = [&](float across, float scale, float& lo, float& hi) {
+        const float d = std::sqrt(across * across + c.z * c.z);
+        const float mid = std::atan2(across, c.z), half = std::asin(std::min(1.0f, radius / d));
+        lo = scale * std::tan(std::max(mid - half, -1.5f));
+        hi = scale * std::tan(std::min(mid + half, 1.5f));
+    };
+    float lx, hx, ly, hy;
+    extent(c.x, m[0], lx, hx);
+    extent(c.y, m[5], ly, hy);
+    auto pixel = [](float v, float size) { return std::clamp(v, -1.0f, size + 1.0f); };
+    const float x0 = pixel((lx * 0.5f + 0.5f) * view.width, view.width), x1 = pixel((hx * 0.5f + 0.5f) * view.width, view.width);
+    const float y0 = pixel((0.5f - hy * 0.5f) * view.height, view.height), y1 = pixel((0.5f - ly * 0.5f) * view.height, view.height);
+    return intersect(all, {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, static_cast<int>(std::ceil(x1)) + 1,
+                           static_cast<int>(std::ceil(y1)) + 1});
 }
 
 int detailLevelAt(const View& view, Vec3 centre, float reach, float round) {

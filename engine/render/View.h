@@ -33,6 +33,19 @@ View makeView(Vec3 eye, Quat rotation, float fovY, float nearClip, float farClip
 
 ScreenPoint worldToScreen(const View& view, Vec3 world);
 
+// Whole pixels [x0, x1) x [y0, y1) of the viewport, origin top-left, y down.
+struct ScreenRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    bool operator==(const ScreenRect&) const = default;
+};
+ScreenRect unite(const ScreenRect& a, const ScreenRect& b);
+ScreenRect intersect(const ScreenRect& a, const ScreenRect& b);
+
+// The pixels the sphere (`centre`, `radius`) can cover, with a pixel to spare and clipped to
+// the viewport: the whole viewport when the sphere reaches the near clip.
+ScreenRect sphereOnScreen(const View& view, Vec3 centre, float radius);
+
 // The level of detail (see Mesh.h) for curved shapes of round radius `round` (metres) anywhere
 // within the sphere (`centre`, `reach`): judged at its nearest point to the eye, so no shape in
 // it is drawn coarser than its size on screen allows.

@@ -334,6 +334,65 @@ TEST_P(RendererTest, EachOfUpToEightPointLightsLightsWhatItReaches) {
     }
 }
 
+// A wall filling the view, merged or see-through, with two strong lamps close to it, both above
+// the centre: the wall shows lit wherever a lamp reaches it and exactly as dark as without lamps
+// everywhere else, and no part of it is missing.
+TEST_P(RendererTest, LampsLightAWideWallWhereTheyReachAndNowhereElse) {
+    const View view = makeView(*Camera::main(world), kW, kH);
+    const Vec3 lampAt[] = {{3, 1.5f, 9.6f}, {-4, 2.5f, 9.6f}};
+    const float range = 2;
+    for (float alpha : {1.0f, 0.5f}) {
+        SCOPED_TRACE(alpha < 1 ? "see-through" : "merged");
+        World w{engine};
+        RenderSettings& look = w.create("Look").add<RenderSettings>();
+        look.skyColor = {0, 0, 1, 1};
+        look.ambientIntensity = 0;
+        w.create("Sun").add<Light>().intensity = 0;
+        w.create("Camera").add<Camera>().isMain = true;
+        GameObject& wall = w.create("Wall");
+        wall.setPosition({0, 0, 10});
+        wall.setLocalScale({40, 20, 0.2f});  // its front face at z = 9.9
+        MeshRenderer& m = wall.add<MeshRenderer>();
+        m.color = {1, 1, 1, alpha};
+        for (Vec3 at : lampAt) {
+            GameObject& lamp = w.create("Lamp");
+            lamp.setPosition(at);
+            Light& light = lamp.add<Light>();
+            light.type = Light::kPoint;
+            light.range = range;
+            light.intensity = 200;
+        }
+        int w0 = 0, h0 = 0;
+        window->drawableSize(w0, h0);
+        for (int i = 0; i < 40; ++i) renderer->render(w, w0, h0, 0);
+        EXPECT_EQ(renderer->stats().meshesMerged, alpha < 1 ? 0 : 1);
+        std::vector<unsigned char> px;
+        ASSERT_TRUE(renderer->readPixels(w0, h0, px));
+        window->swap();
+        const auto dark = at(px, 2, 2);  // a corner far from both lamps
+        EXPECT_NE(dark, (std::array<int, 3>{0, 0, 255})) << "the wall covers the corner";
+        int litSeen = 0;
+        for (int gx = 0; gx <= 80; ++gx) {
+            for (int gy = 0; gy <= 48; ++gy) {
+                const Vec3 p{-10.0f + 0.25f * static_cast<float>(gx), -6.0f + 0.25f * static_cast<float>(gy), 9.9f};
+                const ScreenPoint s = worldToScreen(view, p);
+                if (s.x < 0 || s.y < 0 || s.x >= kW || s.y >= kH) continue;
+                float nearest = 1e9f;
+                for (Vec3 l : lampAt) nearest = std::min(nearest, distance(p, l));
+                const auto got = at(px, static_cast<int>(s.x), static_cast<int>(s.y));
+                const std::string where = "at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+                if (nearest < 0.9f * range) {
+                    EXPECT_GT(got[0], dark[0] + 20) << where << ", within a lamp's reach, is lit";
+                    ++litSeen;
+                } else if (nearest > 1.02f * range) {
+                    EXPECT_EQ(got, dark) << where << ", beyond every lamp, is as dark as without them";
+                }
+            }
+        }
+        EXPECT_GT(litSeen, 10);
+    }
+}
+
 // A red box near the eye and one beyond the fog's end, switched between fog on and off with and
 // without a lamp lit: the far box takes the fog's green exactly when the fog is on, the near one
 // never does.
