@@ -347,6 +347,9 @@ void normalMatrix(const Mat4& m, float out[9]) {
 // works on them while the rest of the frame is sent.
 constexpr int kFlushTriangles = 6000;
 
+// The most triangles a mesh may have to be drawn in parts, with and without its lamps.
+constexpr int kSplitTriangles = 64;
+
 // Uploads an 8-bit coverage image with its whole mipmap chain, each level the 2x2 average of
 // the one above (edge texels repeat on odd sizes). Made here rather than by glGenerateMipmap,
 // which on a software GL costs about a tenth of a second at start for the text atlas.
@@ -422,8 +425,10 @@ float worldRoundRadius(const GpuMesh& mesh, const Mat4& model) { return roundRad
 // Scenery that stands still is merged: meshes whose pose, colour and shape have not changed for
 // a while are copied in world space, each vertex with its mesh's colour, into one buffer per
 // lighting, 24 m cell of ground and (for curved shapes) size, drawn with one call and culled by
-// the cell's bounds. Anything that changes again
-// leaves its batch at once (the batch is rebuilt without it) and is drawn on its own.
+// the cell's bounds. Meshes wider than half a cell (ground, roads, roofs) go in a batch of their
+// own for the cell, which keeps the cell's bounds tight and leaves few triangles to draw in parts
+// (see drawMeshes). Anything that changes again leaves its batch at once (the batch is rebuilt
+// without it) and is drawn on its own.
 constexpr int kStillFramesToMerge = 30;
 constexpr float kBatchCell = 24;  // metres
 
@@ -431,13 +436,14 @@ struct BatchKey {
     bool emissive = false, twoSided = false;
     int cellX = 0, cellZ = 0;
     int sizeClass = 0;  // curved primitives of about one size share a batch and its level of detail
+    bool wide = false;  // wider than half a cell
     bool operator==(const BatchKey&) const = default;
 };
 
 struct BatchKeyHash {
     std::size_t operator()(const BatchKey& k) const {
         std::size_t h = static_cast<std::size_t>(k.emissive) * 2 + static_cast<std::size_t>(k.twoSided);
-        h = h * 31 + static_cast<std::size_t>(k.sizeClass);
+        h = h * 31 + static_cast<std::size_t>(k.sizeClass) * 2 + static_cast<std::size_t>(k.wide);
         return h * 31 + static_cast<std::size_t>(k.cellX * 73856093 ^ k.cellZ * 19349663);
     }
 };
@@ -706,6 +712,7 @@ struct Renderer::Impl {
         BatchKey key{r.emissive, !r.triangles.empty() || r.mesh == "plane",
                      static_cast<int>(std::floor(model.m[12] / kBatchCell)), static_cast<int>(std::floor(model.m[14] / kBatchCell))};
         if (mesh->coarser) key.sizeClass = 1 + std::clamp(static_cast<int>(std::floor(std::log2(worldRoundRadius(*mesh, model) / 0.05f))), 0, 12);
+        key.wide = worldRadius(*mesh, model) > kBatchCell / 2;
         std::unique_ptr<StaticBatch>& b = batches[key];
         if (!b) {
             b = std::make_unique<StaticBatch>();
@@ -1031,13 +1038,14 @@ struct Renderer::Impl {
                 for (int i = 0; i < np; ++i)
                     if (reaches(i, it)) lit = unite(lit, lampRect[i]);
             const ScreenRect own = sphereOnScreen(view, it.centre, it.radius), in = intersect(own, lit);
-            if (in.empty() || in == own) {
+            if (in.empty() || in == own || it.mesh->indexCount > 3 * kSplitTriangles) {
                 use(!in.empty());
                 draw();
                 return;
             }
             // Inside the lamps' rectangle with them, and in the four bands round it without:
-            // each pixel is drawn once.
+            // each pixel is drawn once. Each part shades all the mesh's vertices again, so only
+            // meshes of few triangles are drawn in parts, which the wide ground and walls are.
             const int w = static_cast<int>(std::ceil(view.width)), h = static_cast<int>(std::ceil(view.height));
             const ScreenRect pieces[5] = {lit, {0, 0, w, lit.y0}, {0, lit.y1, w, h}, {0, lit.y0, lit.x0, lit.y1}, {lit.x1, lit.y0, w, lit.y1}};
             glEnable(GL_SCISSOR_TEST);
