@@ -548,8 +548,9 @@ struct Renderer::Impl {
         bool batch = false;
         bool lamps = false;  // within reach of a point light: drawn with the program that has them
     };
-    // Opaque single meshes of one shape are drawn in one instanced call, where the nearest of
-    // them comes in the near-to-far order; batches and see-through meshes one call each.
+    // Opaque single meshes of one shape, and alike in whether a lamp reaches them, are drawn in
+    // one instanced call, where the nearest of them comes in the near-to-far order; batches and
+    // see-through meshes one call each.
     struct Group {
         GpuMesh* mesh;
         bool twoSided;
