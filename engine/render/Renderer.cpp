@@ -347,7 +347,7 @@ void normalMatrix(const Mat4& m, float out[9]) {
 // works on them while the rest of the frame is sent.
 constexpr int kFlushTriangles = 6000;
 
-// The most triangles a mesh may have to be drawn in parts, with and without its lamps.
+// The most triangles a mesh may have to be drawn in pieces, with and without its lamps.
 constexpr int kSplitTriangles = 64;
 
 // Uploads an 8-bit coverage image with its whole mipmap chain, each level the 2x2 average of
@@ -426,7 +426,7 @@ float worldRoundRadius(const GpuMesh& mesh, const Mat4& model) { return roundRad
 // a while are copied in world space, each vertex with its mesh's colour, into one buffer per
 // lighting, 24 m cell of ground and (for curved shapes) size, drawn with one call and culled by
 // the cell's bounds. Meshes wider than half a cell (ground, roads, roofs) go in a batch of their
-// own for the cell, which keeps the cell's bounds tight and leaves few triangles to draw in parts
+// own for the cell, which keeps the cell's bounds tight and leaves few triangles to draw in pieces
 // (see drawMeshes). Anything that changes again leaves its batch at once (the batch is rebuilt
 // without it) and is drawn on its own.
 constexpr int kStillFramesToMerge = 30;
@@ -1045,8 +1045,8 @@ struct Renderer::Impl {
                 return;
             }
             // Inside the lamps' rectangle with them, and in the four bands round it without:
-            // each pixel is drawn once. Each part shades all the mesh's vertices again, so only
-            // meshes of few triangles are drawn in parts, which the wide ground and walls are.
+            // each pixel is drawn once. Each piece shades all the mesh's vertices again, so only
+            // meshes of few triangles are drawn in pieces, which the wide ground and walls are.
             const int w = static_cast<int>(std::ceil(view.width)), h = static_cast<int>(std::ceil(view.height));
             const ScreenRect pieces[5] = {lit, {0, 0, w, lit.y0}, {0, lit.y1, w, h}, {0, lit.y0, lit.x0, lit.y1}, {lit.x1, lit.y0, w, lit.y1}};
             glEnable(GL_SCISSOR_TEST);

@@ -336,7 +336,7 @@ TEST_P(RendererTest, EachOfUpToEightPointLightsLightsWhatItReaches) {
 
 // A wall filling the view, merged or see-through, with two strong lamps close to it, both above
 // the centre: the wall shows lit wherever a lamp reaches it and exactly as dark as without lamps
-// everywhere else, and no part of it is missing.
+// everywhere else, and none of it is missing.
 TEST_P(RendererTest, LampsLightAWideWallWhereTheyReachAndNowhereElse) {
     const View view = makeView(*Camera::main(world), kW, kH);
     const Vec3 lampAt[] = {{3, 1.5f, 9.6f}, {-4, 2.5f, 9.6f}};
