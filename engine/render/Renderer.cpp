@@ -546,7 +546,7 @@ struct Renderer::Impl {
         bool emissive;
         int meshes = 1;  // a merged batch draws many
         bool batch = false;
-        bool lamps = false;  // within reach of a point light: drawn with the program that has them
+        unsigned lamps = 0;  // bit i: point light i can reach it (any: drawn with the program that has them)
     };
     // Opaque single meshes of one shape, and alike in whether a lamp reaches them, are drawn in
     // one instanced call, where the nearest of them comes in the near-to-far order; batches and
@@ -916,12 +916,12 @@ struct Renderer::Impl {
             lampReach[i] = points[i].range * 1.001f + 0.01f;
             lampRect[i] = sphereOnScreen(view, points[i].pos, lampReach[i]);
         }
-        auto reaches = [&](int lamp, const Item& it) { return distance(it.centre, points[lamp].pos) <= it.radius + lampReach[lamp]; };
         auto reached = [&](const Item& it) {
-            if (it.emissive || bare == program) return false;
+            unsigned mask = 0;
+            if (it.emissive || bare == program) return mask;
             for (int i = 0; i < np; ++i)
-                if (reaches(i, it)) return true;
-            return false;
+                if (distance(it.centre, points[i].pos) <= it.radius + lampReach[i]) mask |= 1u << i;
+            return mask;
         };
         for (Item& it : opaque) it.lamps = reached(it);
         for (Item& it : transparent) it.lamps = reached(it);
@@ -980,9 +980,9 @@ struct Renderer::Impl {
                 drawOrder.push_back({&it, 0});
                 continue;
             }
-            auto [found, fresh] = groupOf[it.lamps].try_emplace(it.mesh, groups.size());
+            auto [found, fresh] = groupOf[it.lamps != 0].try_emplace(it.mesh, groups.size());
             if (fresh) {
-                groups.push_back({it.mesh, it.twoSided, it.lamps});
+                groups.push_back({it.mesh, it.twoSided, it.lamps != 0});
                 drawOrder.push_back({nullptr, found->second});
             }
             ++groups[found->second].count;
@@ -996,7 +996,7 @@ struct Renderer::Impl {
         instanceData.resize(next * kInstanceFloats);
         for (const Item& it : opaque) {
             if (it.batch) continue;
-            Group& g = groups[groupOf[it.lamps][it.mesh]];
+            Group& g = groups[groupOf[it.lamps != 0][it.mesh]];
             writeInstance(it, &instanceData[(g.first + g.count++) * kInstanceFloats]);
         }
         if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
@@ -1034,10 +1034,14 @@ struct Renderer::Impl {
             glBindVertexArray(it.mesh->vao);
             auto draw = [&] { glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr); };
             counted(*it.mesh, it.meshes, 1);
+            if (!it.lamps) {
+                use(false);
+                draw();
+                return;
+            }
             ScreenRect lit;
-            if (it.lamps)
-                for (int i = 0; i < np; ++i)
-                    if (reaches(i, it)) lit = unite(lit, lampRect[i]);
+            for (int i = 0; i < np; ++i)
+                if (it.lamps & (1u << i)) lit = unite(lit, lampRect[i]);
             const ScreenRect own = sphereOnScreen(view, it.centre, it.radius), in = intersect(own, lit);
             if (in.empty() || in == own || it.mesh->indexCount > 3 * kSplitTriangles) {
                 use(!in.empty());
